@@ -1,0 +1,184 @@
+// SPDX-License-Identifier: MIT
+#include "cli/batch.h"
+
+#include "cli/quadruple.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// Reads lines of any length while keeping at most a few bytes over the limit: a longer line is
+// only flagged, so one huge line costs no memory.
+class TLineReader {
+public:
+    explicit TLineReader(std::FILE* in)
+        : m_in(in)
+    {
+        m_line.reserve(Capacity);
+    }
+
+    // The next line without its LF; false at the end of the input or on a read error.
+    bool Next()
+    {
+        m_line.clear();
+        m_overflow = false;
+        int c = 0;
+        bool any = false;
+        while ((c = getc_unlocked(m_in)) != EOF && c != '\n') {
+            any = true;
+            if (m_line.size() < Capacity)
+                m_line.push_back(static_cast<char>(c));
+            else
+                m_overflow = true;
+        }
+        return any || c == '\n';
+    }
+
+    std::string_view Line() const { return m_line; }
+    bool Overflowed() const { return m_overflow; }
+
+private:
+    // Room for the longest accepted content plus a byte-order mark and a CR.
+    static constexpr std::size_t Capacity = MaxBatchLineLength + ByteOrderMark.size() + 1;
+
+    std::FILE* m_in;
+    std::string m_line;
+    bool m_overflow = false;
+};
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view StatusName(TQuadrupleStatus status)
+{
+    switch (status) {
+    case TQuadrupleStatus::Ok:
+        return "ok";
+    case TQuadrupleStatus::Rejected:
+        return "rejected";
+    case TQuadrupleStatus::Error:
+        break;
+    }
+    return "error";
+}
+
+struct TBatchRow {
+    unsigned long long line = 0;
+    std::array<std::string_view, 4> fields {};
+    TQuadrupleOutcome outcome;
+};
+
+TBatchRow ErrorRow(unsigned long long line, std::string message)
+{
+    TBatchRow row;
+    row.line = line;
+    row.outcome.status = TQuadrupleStatus::Error;
+    row.outcome.message = std::move(message);
+    return row;
+}
+
+TBatchRow EvaluateLine(unsigned long long number, std::string_view line)
+{
+    const std::vector<std::string_view> fields = SplitBatchLine(line);
+    if (fields.size() != 4) {
+        TBatchRow row = ErrorRow(
+            number, "esperados 4 campos, encontrados " + std::to_string(fields.size()) + ".");
+        for (std::size_t i = 0; i < fields.size() && i < row.fields.size(); ++i)
+            row.fields[i] = fields[i];
+        return row;
+    }
+    return { .line = number,
+        .fields = { fields[0], fields[1], fields[2], fields[3] },
+        .outcome = EvaluateQuadruple(fields[0], fields[1], fields[2], fields[3]) };
+}
+
+void WriteRow(std::FILE* out, const TBatchRow& row)
+{
+    std::string text = std::to_string(row.line);
+    for (std::string_view field : row.fields) {
+        text += '\t';
+        text += field;
+    }
+    text += '\t';
+    text += StatusName(row.outcome.status);
+    for (const std::string* column :
+        { &row.outcome.inverted, &row.outcome.original, &row.outcome.message }) {
+        text += '\t';
+        text += *column;
+    }
+    text += '\n';
+    std::fwrite(text.data(), 1, text.size(), out);
+}
+
+int ReportReadError(std::string_view inputName)
+{
+    std::fprintf(stderr, "matriz-cli: %.*s: %s\n", static_cast<int>(inputName.size()),
+        inputName.data(), std::strerror(errno));
+    return 2;
+}
+
+} // namespace
+
+bool IsSkippedBatchLine(std::string_view line)
+{
+    const auto first = std::find_if_not(line.begin(), line.end(), IsBlank);
+    return first == line.end() || *first == '#';
+}
+
+std::vector<std::string_view> SplitBatchLine(std::string_view line)
+{
+    std::vector<std::string_view> fields;
+    if (line.find('\t') != std::string_view::npos) {
+        std::size_t start = 0;
+        for (std::size_t tab; (tab = line.find('\t', start)) != std::string_view::npos;
+             start = tab + 1)
+            fields.push_back(line.substr(start, tab - start));
+        fields.push_back(line.substr(start));
+        return fields;
+    }
+    std::size_t start = line.find_first_not_of(' ');
+    while (start != std::string_view::npos) {
+        const std::size_t end = std::min(line.find(' ', start), line.size());
+        fields.push_back(line.substr(start, end - start));
+        start = line.find_first_not_of(' ', end);
+    }
+    return fields;
+}
+
+int RunBatch(std::FILE* in, std::FILE* out, std::string_view inputName)
+{
+    std::fputs("linha\tV\tK\tT\tM\tstatus\tinverted\toriginal\tmessage\n", out);
+
+    TLineReader reader(in);
+    bool allOk = true;
+    for (unsigned long long number = 1; reader.Next() && !std::ferror(out); ++number) {
+        std::string_view line = reader.Line();
+        if (number == 1 && line.starts_with(ByteOrderMark))
+            line.remove_prefix(ByteOrderMark.size());
+        if (line.ends_with('\r'))
+            line.remove_suffix(1);
+
+        TBatchRow row;
+        if (reader.Overflowed() || line.size() > MaxBatchLineLength)
+            row = ErrorRow(number, "linha longa demais.");
+        else if (IsSkippedBatchLine(line))
+            continue;
+        else
+            row = EvaluateLine(number, line);
+
+        allOk = allOk && row.outcome.status == TQuadrupleStatus::Ok;
+        WriteRow(out, row);
+    }
+
+    if (std::ferror(in))
+        return ReportReadError(inputName);
+    return allOk ? 0 : 1;
+}

@@ -1,0 +1,127 @@
+// SPDX-License-Identifier: MIT
+#include "cli/companion.h"
+
+#include "cli/batch.h"
+#include "cli/quadruple.h"
+
+#include <algorithm>
+#include <array>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <string>
+
+namespace {
+
+constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
+     matriz-cli -- V K T M
+     matriz-cli --batch [ARQUIVO|-]
+     matriz-cli --help | --version
+
+Calcula a matriz invertida (V, V-K, V+T-M-K, V-M) de um fechamento, como a
+Calculadora de Matriz Invertida para Fechamentos em Loterias:
+
+  V  Qtde de dezenas do fechamento
+  K  Qtde de dezenas nas cartelas
+  T  Prêmio a ser garantido
+  M  Condição de acerto
+
+Aceita, escreve duas linhas:
+  Matriz Invertida => 25-10-06-10
+  Matriz Original => 25-15-11-15
+
+--batch lê uma quadra por linha de ARQUIVO (ou da entrada padrão, com - ou sem
+ARQUIVO) e escreve uma tabela separada por tabulações com as colunas
+linha, V, K, T, M, status (ok, rejected, error), inverted, original e message.
+
+Códigos de saída:
+  0   parâmetros aceitos (em lote: todas as linhas ok)
+  1   parâmetros recusados (em lote: alguma linha recusada ou com erro)
+  2   texto que não é um número inteiro, resultado fora de 32 bits,
+      ou erro de leitura ou escrita
+  64  uso incorreto
+)";
+
+// Words kept for the wheel commands.
+constexpr std::array ReservedCommands
+    = { std::string_view("espelhar"), std::string_view("conferir"), std::string_view("limite") };
+
+void Write(std::FILE* stream, std::string_view text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+int UsageError()
+{
+    Write(stderr, Usage);
+    return ExitUsage;
+}
+
+int RunQuadruple(std::span<const std::string_view> texts)
+{
+    const TQuadrupleOutcome outcome = EvaluateQuadruple(texts[0], texts[1], texts[2], texts[3]);
+    switch (outcome.status) {
+    case TQuadrupleStatus::Ok:
+        Write(stdout, "Matriz Invertida => " + outcome.inverted + "\n");
+        Write(stdout, "Matriz Original => " + outcome.original + "\n");
+        return ExitAccepted;
+    case TQuadrupleStatus::Rejected:
+        Write(stderr, outcome.message + "\n");
+        return ExitRejected;
+    case TQuadrupleStatus::Error:
+        break;
+    }
+    Write(stderr, outcome.message + "\n");
+    return ExitBadInput;
+}
+
+int RunBatchInput(std::string_view name)
+{
+    if (name == "-")
+        return RunBatch(stdin, stdout, "-");
+    const std::string path(name);
+    std::FILE* in = std::fopen(path.c_str(), "rb");
+    if (!in) {
+        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
+        return ExitBadInput;
+    }
+    const int code = RunBatch(in, stdout, name);
+    std::fclose(in);
+    return code;
+}
+
+int Dispatch(std::span<const std::string_view> args)
+{
+    if (args.empty())
+        return UsageError();
+    const std::string_view first = args.front();
+    if (first == "--help" || first == "--version") {
+        if (args.size() != 1)
+            return UsageError();
+        Write(stdout, first == "--help" ? std::string(Usage) : "matriz-cli " MATRIZ_VERSION "\n");
+        return ExitAccepted;
+    }
+    if (first == "--batch") {
+        if (args.size() > 2)
+            return UsageError();
+        return RunBatchInput(args.size() == 2 ? args[1] : "-");
+    }
+    if (first == "--")
+        return args.size() == 5 ? RunQuadruple(args.subspan(1)) : UsageError();
+    if (std::ranges::find(ReservedCommands, first) != ReservedCommands.end())
+        return UsageError();
+    return args.size() == 4 ? RunQuadruple(args) : UsageError();
+}
+
+} // namespace
+
+int RunCompanion(std::span<const std::string_view> args)
+{
+    const int code = Dispatch(args);
+    // A result that never reached its reader is no success.
+    if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
+        std::fprintf(stderr, "matriz-cli: erro de escrita: %s\n", std::strerror(errno));
+        return ExitBadInput;
+    }
+    return code;
+}
