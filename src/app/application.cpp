@@ -1,0 +1,39 @@
+// SPDX-License-Identifier: MIT
+#include "app/application.h"
+
+#include "app/dialogs.h"
+#include "app/title.h"
+#include "calculator/report.h"
+
+#include <QApplication>
+
+TApplication::TApplication()
+    : m_title(ApplicationTitle(QCoreApplication::applicationFilePath()))
+{
+}
+
+TApplication::~TApplication() = default;
+
+void TApplication::Run()
+{
+    if (m_mainForm) {
+        m_mainForm->show();
+        QApplication::exec();
+    }
+    m_mainForm.reset();
+}
+
+void TApplication::ShowMessage(const QString& text)
+{
+    ShowMessageBox(m_title, text);
+}
+
+void TApplication::HandleException(const std::exception& failure)
+{
+    ShowErrorBox(m_title, QString::fromStdString(ErrorReportText(failure.what())));
+}
+
+void TApplication::Terminate()
+{
+    QCoreApplication::quit();
+}

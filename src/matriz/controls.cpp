@@ -1,0 +1,116 @@
+// SPDX-License-Identifier: MIT
+#include "matriz/controls.h"
+
+#include "matriz/fonts.h"
+
+#include <QFocusEvent>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace {
+
+// X11 hands Delete to the field with the text U+007F; it is a key, not a typed character.
+bool IsTypedCharacter(QChar c)
+{
+    return c != QChar(0x7f);
+}
+
+} // namespace
+
+void TEdit::focusInEvent(QFocusEvent* event)
+{
+    QLineEdit::focusInEvent(event);
+    if (event->reason() != Qt::MouseFocusReason && event->reason() != Qt::PopupFocusReason)
+        selectAll();
+}
+
+void TEdit::keyPressEvent(QKeyEvent* event)
+{
+    const QString typed = event->text();
+    if (!OnKeyPress || typed.isEmpty()) {
+        QLineEdit::keyPressEvent(event);
+        return;
+    }
+    QString kept;
+    for (QChar c : typed) {
+        if (IsTypedCharacter(c))
+            OnKeyPress(c);
+        if (c != QChar(0))
+            kept += c;
+    }
+    if (kept.isEmpty()) {
+        event->accept(); // discarded: nothing reaches the field
+    } else if (kept == typed) {
+        QLineEdit::keyPressEvent(event);
+    } else {
+        QKeyEvent filtered(event->type(), event->key(), event->modifiers(), kept,
+            event->isAutoRepeat(), static_cast<quint16>(event->count()));
+        QLineEdit::keyPressEvent(&filtered);
+    }
+}
+
+TLabel::TLabel(QWidget* parent)
+    : QLabel(parent)
+{
+    setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    setTextFormat(Qt::PlainText);
+    // On the button-face background Qt would pick the button-text colour; a label's colour is
+    // its window text.
+    setForegroundRole(QPalette::WindowText);
+}
+
+void TLabel::FitText()
+{
+    resize(fontMetrics().horizontalAdvance(text()), DesignTextMetrics(font()).height);
+}
+
+void TLabel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    painter.setFont(font());
+    painter.setPen(palette().color(foregroundRole()));
+    painter.drawText(QPointF(0, DesignTextMetrics(font()).ascent), text());
+}
+
+void TLabel::mousePressEvent(QMouseEvent* event)
+{
+    m_pressed = event->button() == Qt::LeftButton;
+    event->accept(); // the label, not its parent, answers a click on it
+}
+
+void TLabel::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    // The second press of a double click: its release makes no second click.
+    m_pressed = false;
+    event->accept();
+}
+
+void TLabel::mouseReleaseEvent(QMouseEvent* event)
+{
+    const bool clicked = m_pressed && event->button() == Qt::LeftButton
+        && rect().contains(event->position().toPoint());
+    m_pressed = false;
+    event->accept();
+    if (clicked)
+        emit Click();
+}
+
+TPanel::TPanel(QWidget* parent)
+    : QWidget(parent)
+{
+    setBackgroundRole(QPalette::Light);
+    setAutoFillBackground(true);
+}
+
+void TPanel::paintEvent(QPaintEvent*)
+{
+    QPainter painter(this);
+    const QRect r = rect();
+    painter.setPen(palette().color(QPalette::Light));
+    painter.drawLine(r.topLeft(), r.topRight());
+    painter.drawLine(r.topLeft(), r.bottomLeft());
+    painter.setPen(palette().color(QPalette::Dark));
+    painter.drawLine(r.bottomLeft(), r.bottomRight());
+    painter.drawLine(r.topRight(), r.bottomRight());
+}
