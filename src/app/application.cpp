@@ -6,10 +6,13 @@
 #include "calculator/report.h"
 
 #include <QApplication>
+#include <QIcon>
 
 TApplication::TApplication()
     : m_title(ApplicationTitle(QCoreApplication::applicationFilePath()))
 {
+    // The window and the task-bar entry both show the application's icon.
+    QApplication::setWindowIcon(QIcon(QStringLiteral(":/matriz/icons/matriz.xpm")));
 }
 
 TApplication::~TApplication() = default;

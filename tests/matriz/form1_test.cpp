@@ -24,6 +24,7 @@ private slots:
         QCOMPARE(w->Form1->widget()->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(w->Form1->widget()->font()).family(), QStringLiteral("Tahoma"));
         QVERIFY(w->Form1->findChildren<QPushButton*>().size() == 4);
+        QCOMPARE(w->Form1->windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
     }
 
     void control_data()
