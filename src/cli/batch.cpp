@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include "cli/line_reader.h"
 #include "cli/quadruple.h"
 
 #include <algorithm>
@@ -10,47 +11,6 @@
 #include <string>
 
 namespace {
-
-constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
-
-// Reads lines of any length while keeping at most a few bytes over the limit: a longer line is
-// only flagged, so one huge line costs no memory.
-class TLineReader {
-public:
-    explicit TLineReader(std::FILE* in)
-        : m_in(in)
-    {
-        m_line.reserve(Capacity);
-    }
-
-    // The next line without its LF; false at the end of the input or on a read error.
-    bool Next()
-    {
-        m_line.clear();
-        m_overflow = false;
-        int c = 0;
-        bool any = false;
-        while ((c = getc_unlocked(m_in)) != EOF && c != '\n') {
-            any = true;
-            if (m_line.size() < Capacity)
-                m_line.push_back(static_cast<char>(c));
-            else
-                m_overflow = true;
-        }
-        return any || c == '\n';
-    }
-
-    std::string_view Line() const { return m_line; }
-    bool Overflowed() const { return m_overflow; }
-
-private:
-    // Room for the longest accepted content plus a byte-order mark and a CR.
-    static constexpr std::size_t Capacity = MaxBatchLineLength + ByteOrderMark.size() + 1;
-
-    std::FILE* m_in;
-    std::string m_line;
-    bool m_overflow = false;
-};
 
 bool IsBlank(char c)
 {
@@ -157,22 +117,16 @@ int RunBatch(std::FILE* in, std::FILE* out, std::string_view inputName)
 {
     std::fputs("linha\tV\tK\tT\tM\tstatus\tinverted\toriginal\tmessage\n", out);
 
-    TLineReader reader(in);
+    TLineReader reader(in, MaxBatchLineLength);
     bool allOk = true;
-    for (unsigned long long number = 1; reader.Next() && !std::ferror(out); ++number) {
-        std::string_view line = reader.Line();
-        if (number == 1 && line.starts_with(ByteOrderMark))
-            line.remove_prefix(ByteOrderMark.size());
-        if (line.ends_with('\r'))
-            line.remove_suffix(1);
-
+    while (!std::ferror(out) && reader.Next()) {
         TBatchRow row;
-        if (reader.Overflowed() || line.size() > MaxBatchLineLength)
-            row = ErrorRow(number, "linha longa demais.");
-        else if (IsSkippedBatchLine(line))
+        if (reader.TooLong())
+            row = ErrorRow(reader.Number(), "linha longa demais.");
+        else if (IsSkippedBatchLine(reader.Line()))
             continue;
         else
-            row = EvaluateLine(number, line);
+            row = EvaluateLine(reader.Number(), reader.Line());
 
         allOk = allOk && row.outcome.status == TQuadrupleStatus::Ok;
         WriteRow(out, row);

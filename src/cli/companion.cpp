@@ -3,19 +3,22 @@
 
 #include "cli/batch.h"
 #include "cli/quadruple.h"
+#include "cli/wheel_commands.h"
 
-#include <algorithm>
-#include <array>
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <string>
+#include <vector>
 
 namespace {
 
 constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli -- V K T M
      matriz-cli --batch [ARQUIVO|-]
+     matriz-cli espelhar V K [ARQUIVO|-]
+     matriz-cli conferir [--forcar] V K T M [ARQUIVO|-]
+     matriz-cli limite V K T M
      matriz-cli --help | --version
 
 Calcula a matriz invertida (V, V-K, V+T-M-K, V-M) de um fechamento, como a
@@ -34,17 +37,25 @@ Aceita, escreve duas linhas:
 ARQUIVO) e escreve uma tabela separada por tabulações com as colunas
 linha, V, K, T, M, status (ok, rejected, error), inverted, original e message.
 
-Códigos de saída:
-  0   parâmetros aceitos (em lote: todas as linhas ok)
-  1   parâmetros recusados (em lote: alguma linha recusada ou com erro)
-  2   texto que não é um número inteiro, resultado fora de 32 bits,
-      ou erro de leitura ou escrita
-  64  uso incorreto
-)";
+Fechamentos (uma cartela por linha; números de 1 a V separados por espaços,
+tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
+  espelhar  troca cada cartela pelos números de 1..V que ela não tem: o
+            fechamento da matriz invertida
+  conferir  confere a garantia: todo sorteio de M números acerta pelo menos T
+            em alguma cartela (V até 128; acima de 10 bilhões de sorteios só
+            com --forcar)
+  limite    limites inferiores para o número de cartelas (V até 1000)
 
-// Words kept for the wheel commands.
-constexpr std::array ReservedCommands
-    = { std::string_view("espelhar"), std::string_view("conferir"), std::string_view("limite") };
+Códigos de saída:
+  0   parâmetros aceitos (em lote: todas as linhas ok; conferir: garantia
+      confirmada)
+  1   parâmetros recusados (em lote: alguma linha recusada ou com erro;
+      conferir: garantia não confirmada)
+  2   texto que não é um número inteiro, resultado fora de 32 bits,
+      fechamento inválido, ou erro de leitura ou escrita
+  64  uso incorreto
+  130 interrompido (Ctrl+C)
+)";
 
 void Write(std::FILE* stream, std::string_view text)
 {
@@ -90,6 +101,14 @@ int RunBatchInput(std::string_view name)
     return code;
 }
 
+// conferir takes --forcar anywhere among its arguments.
+int RunVerify(std::span<const std::string_view> args)
+{
+    std::vector<std::string_view> rest(args.begin(), args.end());
+    const bool force = std::erase(rest, std::string_view("--forcar")) > 0;
+    return rest.size() == 4 || rest.size() == 5 ? RunVerifyCommand(rest, force) : UsageError();
+}
+
 int Dispatch(std::span<const std::string_view> args)
 {
     if (args.empty())
@@ -108,8 +127,13 @@ int Dispatch(std::span<const std::string_view> args)
     }
     if (first == "--")
         return args.size() == 5 ? RunQuadruple(args.subspan(1)) : UsageError();
-    if (std::ranges::find(ReservedCommands, first) != ReservedCommands.end())
-        return UsageError();
+    if (first == "espelhar")
+        return args.size() == 3 || args.size() == 4 ? RunMirrorCommand(args.subspan(1))
+                                                    : UsageError();
+    if (first == "conferir")
+        return RunVerify(args.subspan(1));
+    if (first == "limite")
+        return args.size() == 5 ? RunBoundsCommand(args.subspan(1)) : UsageError();
     return args.size() == 4 ? RunQuadruple(args) : UsageError();
 }
 

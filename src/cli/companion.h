@@ -1,14 +1,10 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "cli/exit_codes.h"
+
 #include <span>
 #include <string_view>
-
-// Exit codes of the companion.
-inline constexpr int ExitAccepted = 0;
-inline constexpr int ExitRejected = 1;
-inline constexpr int ExitBadInput = 2;
-inline constexpr int ExitUsage = 64;
 
 // Runs one call of matriz-cli with its arguments (the program name left out) and returns the
 // exit code. The first argument decides what the call is:
@@ -16,4 +12,7 @@ inline constexpr int ExitUsage = 64;
 //   --batch [FILE|-]              one quadruple per line, a TSV table out
 //   -- V K T M                    four texts, even ones that look like options
 //   V K T M                       four texts
+//   espelhar V K [FILE|-]         the complemented wheel
+//   conferir [--forcar] V K T M [FILE|-]   the wheel's guarantee checked draw by draw
+//   limite V K T M                lower bounds on the number of tickets
 int RunCompanion(std::span<const std::string_view> args);

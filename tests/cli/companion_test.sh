@@ -53,7 +53,6 @@ expect "three texts" 64 "" "$usage" -- 25 15 11
 expect "five texts" 64 "" "$usage" -- 25 15 11 15 1
 expect "help with more" 64 "" "$usage" -- --help 1 2 3
 expect "-- with three texts" 64 "" "$usage" -- -- 25 15 11
-expect "reserved command word" 64 "" "$usage" -- espelhar 1 2 3
 expect "batch file" 1 "$(cat "$data/batch.expected.tsv")$nl" "" -- --batch "$data/batch.txt"
 expect "batch from stdin" 0 "linha	V	K	T	M	status	inverted	original	message${nl}1	25	15	11	15	ok	25-10-06-10	25-15-11-15	$nl" "" \
     <(printf '25 15 11 15\n') -- --batch -
@@ -62,6 +61,67 @@ expect "batch file missing" 2 "" "matriz-cli: $work/none: No such file or direct
 expect "batch reading a directory" 2 "linha	V	K	T	M	status	inverted	original	message$nl" \
     "matriz-cli: $work: Is a directory$nl" -- --batch "$work"
 expect "batch with two files" 64 "" "$usage" -- --batch a b
+# Wheels
+fano_canonical="01-02-03${nl}01-04-05${nl}01-06-07${nl}02-04-06${nl}02-05-07${nl}03-04-07${nl}03-05-06${nl}"
+expect "espelhar complements every ticket" 0 \
+    "04-05-06-07${nl}02-03-06-07${nl}02-03-04-05${nl}01-03-05-07${nl}01-03-04-06${nl}01-02-05-06${nl}01-02-04-07${nl}" \
+    "" -- espelhar 7 3 "$data/fano.txt"
+expect "espelhar twice gives the wheel back" 0 "$fano_canonical" "" \
+    <("$cli" espelhar 7 3 "$data/fano.txt") -- espelhar 7 4 -
+expect "conferir confirms the Fano plane" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" -- conferir 7 3 2 2 "$data/fano.txt"
+expect "conferir confirms the complemented plane" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" <("$cli" espelhar 7 3 "$data/fano.txt") -- conferir --forcar 7 4 4 5
+expect "conferir shows the holes" 1 \
+    "cartelas: 6${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 3${nl}sem garantia: 03-05${nl}sem garantia: 03-06${nl}sem garantia: 05-06${nl}garantia não confirmada${nl}" \
+    "" -- conferir 7 3 2 2 "$data/fano-hole.txt"
+expect "conferir on a Lotofacil wheel" 0 \
+    "cartelas: 82${nl}sorteios conferidos: 3268760${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" -- conferir 25 15 11 15 "$data/../../../examples/lotofacil-25-15-11-15.txt"
+bad_lines=""
+for n in $(seq 7 22); do bad_lines+="$data/bad-wheel.txt:$n: esperados 3 números, encontrados 4$nl"; done
+expect "bad wheel lines are named, the first twenty" 2 "" \
+    "$data/bad-wheel.txt:3: esperados 3 números, encontrados 2$nl$data/bad-wheel.txt:4: número inválido: 'x'$nl$data/bad-wheel.txt:5: número fora de 1..7: 9$nl$data/bad-wheel.txt:6: número repetido: 01$nl$bad_lines$data/bad-wheel.txt: mais 2 linhas com erro$nl" \
+    -- conferir 7 3 2 2 "$data/bad-wheel.txt"
+expect "a missing wheel file" 2 "" "matriz-cli: $work/none: No such file or directory$nl" \
+    -- espelhar 7 3 "$work/none"
+expect "Lotomania is refused without --forcar" 2 "" \
+    "C(100,20) = 535983370403809682970 sorteios: a conferência levaria até cerca de 8492 anos. Use --forcar para conferir assim mesmo.$nl" \
+    <(seq -s ' ' 50) -- conferir 100 50 15 20
+expect "a rejected quadruple" 2 "" "V nao pode ser menor que: K,T ou M$nl" -- conferir 10 12 2 5 -
+expect "V beyond 128" 2 "" "V não pode passar de 128.$nl" -- conferir 129 10 2 5 -
+expect "an empty ticket cannot be written" 2 "" "K precisa estar entre 1 e V-1.$nl" -- espelhar 7 7 -
+expect "a text that is no number" 2 "" "'x' is not a valid integer value.$nl" -- limite 25 x 11 15
+expect "limite" 0 \
+    "contagem 25-15-11-15: 10${nl}contagem 25-10-06-10: 10${nl}mínimo de cartelas ≥ 10 (contagem 25-15-11-15)${nl}" \
+    "" -- limite 25 15 11 15
+expect "limite on Lotomania" 0 \
+    "contagem 100-50-15-20: 88${nl}contagem 100-50-45-80: 88${nl}mínimo de cartelas ≥ 88 (contagem 100-50-15-20)${nl}" \
+    "" -- limite 100 50 15 20
+expect "limite with Schonheim" 0 \
+    "contagem 10-05-03-03: 12${nl}contagem 10-05-05-07: 12${nl}Schönheim 10-05-03-03: 14${nl}mínimo de cartelas ≥ 14 (Schönheim 10-05-03-03)${nl}" \
+    "" -- limite 10 5 3 3
+expect "limite beyond 1000" 2 "" "V não pode passar de 1000.$nl" -- limite 1001 5 3 3
+expect "espelhar with too many arguments" 64 "" "$usage" -- espelhar 7 3 a b
+expect "conferir with too few" 64 "" "$usage" -- conferir 7 3 2
+expect "limite with a file" 64 "" "$usage" -- limite 7 3 2 2 f
+
+# Ctrl+C stops a long check cleanly.
+"$cli" conferir --forcar 64 32 16 32 <(seq -s ' ' 32) >"$work/out" 2>"$work/err" &
+checker=$!
+sleep 0.5
+kill -INT "$checker"
+wait "$checker"
+code=$?
+if [ "$code" = 130 ] && grep -Eq '^interrompido após [0-9]+ sorteios$' "$work/err" && [ ! -s "$work/out" ]; then
+    passed=$((passed + 1))
+else
+    echo "FAIL: Ctrl+C (exit $code): $(cat "$work/err")"
+    failures=$((failures + 1))
+fi
+
 if [ -w /dev/full ]; then
     "$cli" 25 15 11 15 >/dev/full 2>"$work/err"
     if [ $? = 2 ] && grep -q "erro de escrita" "$work/err"; then

@@ -1,0 +1,43 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Checks a wheel's guarantee: for every draw of M numbers from 1..V, some ticket shares at least
+// T numbers with it. Draws are bit sets enumerated in lexicographic order without allocation,
+// tickets are compared by population counts, and the work is shared among threads by the draws'
+// first two numbers.
+
+#include "calculator/wheel.h"
+
+#include <atomic>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+__extension__ using TUInt128 = unsigned __int128; // C(128, 64) needs 125 bits
+
+// C(n, k) exactly, for 0 ≤ n ≤ 128.
+TUInt128 Binomial(int n, int k);
+
+// Plain decimal digits: 3268760 ⇒ "3268760".
+std::string FormatCount(TUInt128 value);
+
+inline constexpr std::size_t MaxUncoveredShown = 10;
+
+struct TCoverageOptions {
+    unsigned threads = 0; // 0: one per core
+    const std::atomic<bool>* stop = nullptr; // set from elsewhere to end the check early
+    std::atomic<std::uint64_t>* checked = nullptr; // draws checked so far, for progress
+};
+
+struct TCoverageReport {
+    TUInt128 draws = 0; // C(V, M)
+    TUInt128 checked = 0; // all of them, unless interrupted
+    TUInt128 uncovered = 0;
+    std::vector<TTicket> firstUncovered; // the lexicographically first, up to MaxUncoveredShown
+    bool interrupted = false;
+};
+
+// Needs 1 ≤ M ≤ V ≤ 128.
+TCoverageReport CheckCoverage(
+    std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options = {});

@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+
+// Reads the lines of a stream one by one, dropping a leading UTF-8 byte-order mark and each
+// line's trailing CR. A line may be of any length, but only `maxLength` bytes of it are kept: a
+// longer one is flagged, so one huge line costs no memory.
+class TLineReader {
+public:
+    TLineReader(std::FILE* in, std::size_t maxLength);
+
+    // The next line; false at the end of the input or on a read error (see std::ferror).
+    bool Next();
+
+    std::string_view Line() const { return m_line; }
+    bool TooLong() const { return m_tooLong; }
+    unsigned long long Number() const { return m_number; } // 1-based
+
+private:
+    std::FILE* m_in;
+    std::size_t m_maxLength;
+    std::string m_buffer;
+    std::string_view m_line;
+    bool m_tooLong = false;
+    unsigned long long m_number = 0;
+};
