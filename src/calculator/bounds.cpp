@@ -1,6 +1,10 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/bounds.h"
 
+// GCC 12 at -O3 sees a false overlap in the string copy inside cpp_int's str() (GCC bug 105329).
+#if defined(__GNUC__) && !defined(__clang__)
+#pragma GCC diagnostic ignored "-Wrestrict"
+#endif
 #include <boost/multiprecision/cpp_int.hpp>
 
 namespace {
