@@ -11,8 +11,12 @@
 TApplication::TApplication()
     : m_title(ApplicationTitle(QCoreApplication::applicationFilePath()))
 {
-    // The window and the task-bar entry both show the application's icon.
-    QApplication::setWindowIcon(QIcon(QStringLiteral(":/matriz/icons/matriz.xpm")));
+    // The window and the task-bar entry show the application's icon: the installed theme's
+    // where there is one, else the built-in 32 × 32 one. The desktop file name ties the running
+    // program to its menu entry.
+    QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_APP_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MATRIZ_APP_ID),
+        QIcon(QStringLiteral(":/matriz/icons/matriz.xpm"))));
 }
 
 TApplication::~TApplication() = default;

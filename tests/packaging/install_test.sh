@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# Installs into a staging prefix and checks what a desktop reads from it.
+# Usage: install_test.sh BUILD_DIR APP_ID
+set -euo pipefail
+build=$1
+id=$2
+stage=$(mktemp -d)
+trap 'rm -rf "$stage"' EXIT
+failures=0
+passed=0
+check() { # NAME COMMAND...
+    local name=$1
+    shift
+    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $name"; failures=$((failures + 1)); fi
+}
+
+cmake --install "$build" --prefix "$stage/usr" >/dev/null
+desktop="$stage/usr/share/applications/$id.desktop"
+metainfo="$stage/usr/share/metainfo/$id.metainfo.xml"
+
+for file in bin/matriz bin/matriz-cli share/man/man1/matriz.1.gz share/man/man1/matriz-cli.1.gz \
+    share/icons/hicolor/scalable/apps/$id.svg share/doc/matriz-invertida/copyright \
+    share/doc/matriz-invertida/changelog.gz; do
+    check "installs $file" test -f "$stage/usr/$file"
+done
+for size in 32 48 64 128 256; do
+    png="$stage/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
+    # The PNG header holds width and height as big-endian numbers at bytes 16 and 20.
+    check "icon $size × $size" test "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')" = \
+        " 0 0 $((size / 256)) $((size % 256)) 0 0 $((size / 256)) $((size % 256))"
+done
+
+check "desktop-file-validate" desktop-file-validate "$desktop"
+check "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
+exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+check "Exec names an installed program" test -x "$stage/usr/bin/${exec_line%% *}"
+check "Icon is the application id" grep -qx "Icon=$id" "$desktop"
+check "the metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
+check "manual page in Portuguese" sh -c "gzip -dc '$stage/usr/share/man/man1/matriz-cli.1.gz' | grep -q '^.SH CÓDIGOS DE SAÍDA'"
+
+echo "$passed passed, $failures failed"
+[ "$failures" = 0 ]
