@@ -15,8 +15,8 @@ TApplication::TApplication()
     // where there is one, else the built-in 32 × 32 one. The desktop file name ties the running
     // program to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MATRIZ_APP_ID),
-        QIcon(QStringLiteral(":/matriz/icons/matriz.xpm"))));
+    QApplication::setWindowIcon(QIcon::fromTheme(
+        QStringLiteral(MATRIZ_APP_ID), QIcon(QStringLiteral(":/matriz/icons/matriz.xpm"))));
 }
 
 TApplication::~TApplication() = default;

@@ -3,6 +3,7 @@
 
 #include "matriz/fonts.h"
 
+#include <QAccessibleWidget>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -14,6 +15,48 @@ namespace {
 bool IsTypedCharacter(QChar c)
 {
     return c != QChar(0x7f);
+}
+
+class TLinkAccessible : public QAccessibleWidget {
+public:
+    explicit TLinkAccessible(TLinkLabel* link)
+        : QAccessibleWidget(link, QAccessible::Link)
+    {
+    }
+
+    QString text(QAccessible::Text kind) const override
+    {
+        return kind == QAccessible::Name ? Link()->text() : QAccessibleWidget::text(kind);
+    }
+
+    QStringList actionNames() const override { return { pressAction() }; }
+
+    void doAction(const QString& action) override
+    {
+        if (action == pressAction())
+            emit Link()->Click();
+    }
+
+private:
+    TLinkLabel* Link() const { return static_cast<TLinkLabel*>(widget()); }
+};
+
+QAccessibleInterface* CreateAccessible(const QString& className, QObject* object)
+{
+    if (className == QLatin1String("TLinkLabel"))
+        return new TLinkAccessible(static_cast<TLinkLabel*>(object));
+    if (className == QLatin1String("TPanel"))
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Grouping);
+    return nullptr;
+}
+
+void InstallAccessibleControls()
+{
+    static const bool installed = [] {
+        QAccessible::installFactory(CreateAccessible);
+        return true;
+    }();
+    Q_UNUSED(installed);
 }
 
 } // namespace
@@ -96,9 +139,16 @@ void TLabel::mouseReleaseEvent(QMouseEvent* event)
         emit Click();
 }
 
+TLinkLabel::TLinkLabel(QWidget* parent)
+    : TLabel(parent)
+{
+    InstallAccessibleControls();
+}
+
 TPanel::TPanel(QWidget* parent)
     : QWidget(parent)
 {
+    InstallAccessibleControls();
     setBackgroundRole(QPalette::Light);
     setAutoFillBackground(true);
 }

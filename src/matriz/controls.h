@@ -48,9 +48,21 @@ private:
     bool m_pressed = false;
 };
 
+// A label that is a link: assistive technologies see a link named by its text, which they can
+// press like a click.
+class TLinkLabel : public TLabel {
+    Q_OBJECT
+
+public:
+    explicit TLinkLabel(QWidget* parent);
+};
+
 // A raised panel: background in the button-highlight colour, a one-pixel frame that is light at
-// the top and left and shadowed at the bottom and right; no caption.
+// the top and left and shadowed at the bottom and right; no caption. Assistive technologies see
+// a group named by its accessible name.
 class TPanel : public QWidget {
+    Q_OBJECT
+
 public:
     explicit TPanel(QWidget* parent);
 

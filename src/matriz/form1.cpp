@@ -84,6 +84,7 @@ TForm1::TForm1(TApplicationServices& application)
     const TScale scale(m_client->font());
     CreateControls(scale);
     SetupKeyboard();
+    SetupAccessibility();
     BindEvents();
 }
 
@@ -102,10 +103,11 @@ void TForm1::SetupWindow()
     move(WindowPlace);
 }
 
-TLabel* TForm1::CreateLabel(QWidget* parent, const TScale& scale, QPoint at, const char* text,
+template<class TKind>
+TKind* TForm1::CreateLabel(QWidget* parent, const TScale& scale, QPoint at, const char* text,
     const QFont& font, QColor colour)
 {
-    auto* label = new TLabel(parent);
+    auto* label = new TKind(parent);
     label->setText(QString::fromUtf8(text));
     label->setFont(font);
     QPalette palette = label->palette();
@@ -165,7 +167,8 @@ void TForm1::CreateControls(const TScale& s)
     Label13 = CreateLabel(Panel1, s, { 26, 3 },
         "Software gratuito desenvolvido por Talvora , visite o site em:", font,
         palette().color(QPalette::WindowText));
-    Label14 = CreateLabel(Panel1, s, { 51, 27 }, HomePageAddress, s.Own(12, false, true), Blue);
+    Label14 = CreateLabel<TLinkLabel>(
+        Panel1, s, { 51, 27 }, HomePageAddress, s.Own(12, false, true), Blue);
     Button4 = CreateButton(s, { 21, 360, 80, 25 }, "Sair");
 
     for (TEdit* parameter : { Edit1, Edit2, Edit3, Edit4 }) {
@@ -243,6 +246,23 @@ void TForm1::SetupKeyboard()
         std::initializer_list<QWidget*> { Button1, Button2, Button3, Panel1, Button4 })
         control->installEventFilter(this);
     Edit1->setFocus();
+}
+
+// What a screen reader says for each field: the letter and the text beside it. Buttons say their
+// captions, labels their texts, and the panel its credit line.
+void TForm1::SetupAccessibility()
+{
+    const std::pair<QWidget*, const char*> names[] = {
+        { Edit1, "V: Qtde de dezenas do fechamento" },
+        { Edit2, "K: Qtde de dezenas nas cartelas" },
+        { Edit3, "T: Prêmio a ser garantido" },
+        { Edit4, "M: Condição de acerto" },
+        { Edit5, "Matriz Invertida" },
+        { Edit6, "Matriz Original" },
+    };
+    for (const auto& [control, name] : names)
+        control->setAccessibleName(QString::fromUtf8(name));
+    Panel1->setAccessibleName(Label13->text());
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event)

@@ -15,6 +15,7 @@
 class QPushButton;
 class TEdit;
 class TLabel;
+class TLinkLabel;
 class TPanel;
 
 class TForm1 : public QScrollArea {
@@ -44,7 +45,7 @@ public:
     TLabel* Label12;
     TPanel* Panel1;
     TLabel* Label13;
-    TLabel* Label14;
+    TLinkLabel* Label14;
     QPushButton* Button4;
 
     void Edit1KeyPress(QChar& Key);
@@ -68,9 +69,11 @@ private:
     void CreateControls(const TScale& scale);
     void KeepLabelsClearOfControls();
     void SetupKeyboard();
+    void SetupAccessibility();
     void BindEvents();
 
-    TLabel* CreateLabel(QWidget* parent, const TScale& scale, QPoint at, const char* text,
+    template<class TKind = TLabel>
+    TKind* CreateLabel(QWidget* parent, const TScale& scale, QPoint at, const char* text,
         const QFont& font, QColor colour);
     TEdit* CreateEdit(const TScale& scale, QPoint at, int width, const QFont& font);
     QPushButton* CreateButton(const TScale& scale, QRect place, const char* text);

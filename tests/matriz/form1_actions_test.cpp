@@ -3,6 +3,7 @@
 #include "matriz/weblinks.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QUrl>
@@ -308,6 +309,12 @@ private slots:
         QTest::mouseClick(w->Form1->Label8, Qt::LeftButton);
         QTest::mouseClick(w->Form1->Panel1, Qt::LeftButton, {}, QPoint(400, 40));
         QVERIFY(opened.isEmpty());
+
+        // A screen reader presses the link as a click does.
+        QAccessibleInterface* link = QAccessible::queryAccessibleInterface(w->Form1->Label14);
+        link->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+        QCOMPARE(opened, QList<QUrl> { QUrl(QString::fromLatin1(HomePageAddress)) });
+        opened.clear();
 
         w->SetParameters({ QStringLiteral("1"), QStringLiteral("2") });
         const QStringList before = w->Fields();

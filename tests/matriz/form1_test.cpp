@@ -3,7 +3,9 @@
 #include "matriz/weblinks.h"
 #include "window_fixture.h"
 
+#include <QAccessible>
 #include <QFontInfo>
+#include <QScreen>
 #include <QScrollBar>
 
 class TForm1Layout : public QObject {
@@ -24,7 +26,8 @@ private slots:
         QCOMPARE(w->Form1->widget()->font().pixelSize(), 11);
         QCOMPARE(QFontInfo(w->Form1->widget()->font()).family(), QStringLiteral("Tahoma"));
         QVERIFY(w->Form1->findChildren<QPushButton*>().size() == 4);
-        QCOMPARE(w->Form1->windowIcon().availableSizes(), QList<QSize> { QSize(32, 32) });
+        // The installed theme's icon where there is one, else the built-in one: 32 × 32 either way.
+        QVERIFY(w->Form1->windowIcon().availableSizes().contains(QSize(32, 32)));
     }
 
     void control_data()
@@ -239,6 +242,71 @@ private slots:
         const TBoxSeen seen = RunExpectingBox([&] { return w->Fields(); },
             [&] { QTest::keyClick(w->Form1->Button1, Qt::Key_Return); });
         QVERIFY(seen.shown); // the empty fields' error box
+    }
+
+    void accessibility_data()
+    {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<int>("role");
+        QTest::addColumn<QString>("spoken");
+        const auto row = [](const char* name, QAccessible::Role role, const char* spoken) {
+            QTest::newRow(name) << QString::fromLatin1(name) << int(role)
+                                << QString::fromUtf8(spoken);
+        };
+        row("Edit1", QAccessible::EditableText, "V: Qtde de dezenas do fechamento");
+        row("Edit2", QAccessible::EditableText, "K: Qtde de dezenas nas cartelas");
+        row("Edit3", QAccessible::EditableText, "T: Prêmio a ser garantido");
+        row("Edit4", QAccessible::EditableText, "M: Condição de acerto");
+        row("Edit5", QAccessible::EditableText, "Matriz Invertida");
+        row("Edit6", QAccessible::EditableText, "Matriz Original");
+        row("Button1", QAccessible::Button, "Executar Inversão");
+        row("Button2", QAccessible::Button, "Limpar");
+        row("Button3", QAccessible::Button, "Sobre Fechamentos");
+        row("Button4", QAccessible::Button, "Sair");
+        row("Panel1", QAccessible::Grouping,
+            "Software gratuito desenvolvido por Talvora , visite o site em:");
+        row("Label14", QAccessible::Link, HomePageAddress);
+        row("Label1", QAccessible::StaticText, "V");
+    }
+
+    void accessibility()
+    {
+        QFETCH(QString, name);
+        QFETCH(int, role);
+        QFETCH(QString, spoken);
+        QAccessibleInterface* control
+            = QAccessible::queryAccessibleInterface(w->Form1->findChild<QWidget*>(name));
+        QVERIFY(control);
+        QCOMPARE(int(control->role()), role);
+        QCOMPARE(control->text(QAccessible::Name), spoken);
+        if (role == QAccessible::Link) {
+            QVERIFY(control->actionInterface());
+            QCOMPARE(control->actionInterface()->actionNames(),
+                QStringList { QAccessibleActionInterface::pressAction() });
+            QCOMPARE(w->Form1->Label14->focusPolicy(), Qt::NoFocus);
+        }
+    }
+
+    // At 144 dots per inch without Qt's own scaling the window's font is 17 pixels, whose text is
+    // 21 pixels high: every place, size and own font grows by 21/13, the window does not.
+    void scalesByTheFontResolution()
+    {
+        if (QGuiApplication::primaryScreen()->logicalDotsPerInchY() != 144)
+            QSKIP("runs at 144 dots per inch (QT_ENABLE_HIGHDPI_SCALING=0 QT_FONT_DPI=144)");
+        QCOMPARE(w->Form1->size(), QSize(445, 429));
+        QCOMPARE(w->Form1->widget()->font().pixelSize(), 17);
+        QCOMPARE(w->Form1->Edit1->geometry(), QRect(116, 234, 92, 29));
+        QCOMPARE(w->Form1->Edit5->geometry(), QRect(297, 454, 299, 39));
+        QCOMPARE(w->Form1->Edit5->font().pixelSize(), 26);
+        QCOMPARE(w->Form1->Button1->geometry(), QRect(493, 583, 178, 40));
+        QCOMPARE(w->Form1->Panel1->geometry(), QRect(26, 13, 661, 79));
+        QCOMPARE(w->Form1->Label5->pos(), QPoint(155, 111));
+        QCOMPARE(w->Form1->Label5->font().pixelSize(), 52);
+        QVERIFY(w->Form1->verticalScrollBar()->maximum() > 0);
+        for (QLabel* label : w->Form1->findChildren<QLabel*>())
+            QVERIFY2(label->width() >= label->fontMetrics().horizontalAdvance(label->text()) - 1
+                    || label->font().letterSpacing() < 0,
+                qPrintable(label->objectName()));
     }
 
     void scrollsWhenSmallerThanItsControls()
