@@ -1,16 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
+#include "calculator/exception.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
 // A text that is not a whole integer. The message carries the text; the error report adds the
 // final "." (see report.h).
-class EConvertError : public std::runtime_error {
+class EConvertError : public Exception {
 public:
-    using std::runtime_error::runtime_error;
+    using Exception::Exception;
 };
 
 // Reads a whole text as one signed 32-bit integer. Texts are bytes: only the ASCII space is

@@ -18,7 +18,7 @@ std::int32_t Narrow(std::int64_t value)
 } // namespace
 
 EIntOverflow::EIntOverflow()
-    : std::runtime_error("Matriz invertida fora do intervalo de inteiros de 32 bits.")
+    : Exception("Matriz invertida fora do intervalo de inteiros de 32 bits.")
 {
 }
 

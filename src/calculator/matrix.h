@@ -10,8 +10,9 @@
 //
 // It keeps nothing between calls; failures are exceptions, wrong parameters are verdicts.
 
+#include "calculator/exception.h"
+
 #include <cstdint>
-#include <stdexcept>
 #include <string>
 #include <string_view>
 
@@ -38,7 +39,7 @@ enum TMatrixCheck {
 
 // An inverted value that does not fit in 32 bits (only reachable with values far beyond the
 // window's two-digit fields).
-class EIntOverflow : public std::runtime_error {
+class EIntOverflow : public Exception {
 public:
     EIntOverflow();
 };

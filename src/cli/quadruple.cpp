@@ -29,9 +29,7 @@ TQuadrupleOutcome EvaluateQuadruple(
         accepted.inverted = FormatMatrix(InvertMatrix(params));
         accepted.original = FormatMatrix(params);
         return accepted;
-    } catch (const EConvertError& e) {
-        return Outcome(TQuadrupleStatus::Error, ErrorReportText(e.what()));
-    } catch (const EIntOverflow& e) {
-        return Outcome(TQuadrupleStatus::Error, ErrorReportText(e.what()));
+    } catch (const Exception& e) {
+        return Outcome(TQuadrupleStatus::Error, ErrorReportText(e.Message()));
     }
 }

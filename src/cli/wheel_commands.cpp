@@ -49,7 +49,7 @@ std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::st
         for (std::string_view text : texts)
             values.push_back(StrToInt(text));
     } catch (const EConvertError& e) {
-        return ErrorReportText(e.what());
+        return ErrorReportText(e.Message());
     }
     return values;
 }

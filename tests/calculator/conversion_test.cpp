@@ -73,8 +73,7 @@ TEST_P(StrToIntRefuses, WithTheWholeTextInTheMessage)
         StrToInt(text);
         FAIL() << "converted";
     } catch (const EConvertError& e) {
-        // Compared as C strings, as what() is one: a NUL in the text ends both.
-        EXPECT_STREQ(e.what(), ("'" + text + "' is not a valid integer value").c_str());
+        EXPECT_EQ(e.Message(), "'" + text + "' is not a valid integer value");
     }
 }
 

@@ -71,7 +71,7 @@ TEST(InvertMatrix, RefusesValuesBeyondThirtyTwoBits)
             InvertMatrix(row);
             FAIL() << "inverted";
         } catch (const EIntOverflow& e) {
-            EXPECT_STREQ(e.what(), "Matriz invertida fora do intervalo de inteiros de 32 bits.");
+            EXPECT_EQ(e.Message(), "Matriz invertida fora do intervalo de inteiros de 32 bits.");
         }
     }
 }
@@ -108,7 +108,7 @@ TEST(ReadMatrixParams, ConvertsInTheOrderVKTM)
             ReadMatrixParams(row.V, row.K, row.T, row.M);
             FAIL() << "converted";
         } catch (const EConvertError& e) {
-            EXPECT_STREQ(e.what(), row.message);
+            EXPECT_EQ(e.Message(), row.message);
         }
     }
 }
