@@ -2,8 +2,8 @@
 #include "matriz/fonts.h"
 
 #include <QFontDatabase>
-#include <QFontInfo>
 #include <QFontMetrics>
+#include <QHash>
 #include <QRawFont>
 #include <QtEndian>
 
@@ -19,6 +19,22 @@ int TableValue(const QByteArray& table, int offset)
     if (table.size() < offset + 2)
         return 0;
     return qFromBigEndian<quint16>(table.constData() + offset);
+}
+
+TTextMetrics MeasureDesignText(const QFont& font)
+{
+    const QRawFont raw = QRawFont::fromFont(font);
+    const QByteArray os2 = raw.fontTable("OS/2");
+    const int unitsPerEm = TableValue(raw.fontTable("head"), 18);
+    const int winAscent = TableValue(os2, 74);
+    const int winDescent = TableValue(os2, 76);
+    if (unitsPerEm == 0 || winAscent + winDescent == 0) {
+        const QFontMetrics metrics(font); // a font without those tables: Qt's own metrics
+        return { metrics.ascent(), metrics.height() };
+    }
+    const double pixels = raw.pixelSize() / unitsPerEm;
+    return { static_cast<int>(std::lround(winAscent * pixels)),
+        static_cast<int>(std::lround((winAscent + winDescent) * pixels)) };
 }
 
 } // namespace
@@ -47,16 +63,12 @@ QFont Tahoma(int pixelHeight, bool bold, bool underline)
 
 TTextMetrics DesignTextMetrics(const QFont& font)
 {
-    const QRawFont raw = QRawFont::fromFont(font);
-    const QByteArray os2 = raw.fontTable("OS/2");
-    const int unitsPerEm = TableValue(raw.fontTable("head"), 18);
-    const int winAscent = TableValue(os2, 74);
-    const int winDescent = TableValue(os2, 76);
-    if (unitsPerEm == 0 || winAscent + winDescent == 0) {
-        const QFontMetrics metrics(font); // a font without those tables: Qt's own metrics
-        return { metrics.ascent(), metrics.height() };
-    }
-    const double pixels = raw.pixelSize() / unitsPerEm;
-    return { static_cast<int>(std::lround(winAscent * pixels)),
-        static_cast<int>(std::lround((winAscent + winDescent) * pixels)) };
+    // A handful of fonts serve the whole window; reading their tables once keeps start-up short.
+    static QHash<QString, TTextMetrics> measured;
+    const QString key = font.key();
+    if (const auto found = measured.constFind(key); found != measured.constEnd())
+        return *found;
+    const TTextMetrics metrics = MeasureDesignText(font);
+    measured.insert(key, metrics);
+    return metrics;
 }
