@@ -7,8 +7,8 @@ Writes src/app/icons/matriz.xpm (the 32 × 32 window icon, a few indexed colours
 packaging/icons/, the SVG and the PNGs of the hicolor theme. Run it after changing the design.
 """
 import os
-import struct
-import zlib
+
+from png import write_png
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 APP_ID = "br.com.talvora.MatrizInvertida"
@@ -62,20 +62,6 @@ def raster(size, samples):
             row.append(tuple(round(t / count) for t in total) + (round(255 * count / n),) if count else (0, 0, 0, 0))
         rows.append(row)
     return rows
-
-
-def write_png(path, rows):
-    size = len(rows)
-    data = b"".join(b"\0" + bytes(v for px in row for v in px) for row in rows)
-
-    def chunk(kind, body):
-        return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-    with open(path, "wb") as out:
-        out.write(b"\x89PNG\r\n\x1a\n")
-        out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", size, size, 8, 6, 0, 0, 0)))
-        out.write(chunk(b"IDAT", zlib.compress(data, 9)))
-        out.write(chunk(b"IEND", b""))
 
 
 def write_xpm(path, rows):

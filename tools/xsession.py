@@ -6,13 +6,13 @@ Used by the window's smoke test and by the screenshot script; needs Xvfb and pyt
 """
 import os
 import shutil
-import struct
 import subprocess
 import time
-import zlib
 
 from Xlib import X, XK, display, protocol
 from Xlib.ext import xtest
+
+from png import write_png
 
 
 class XServer:
@@ -98,15 +98,5 @@ class XServer:
         """A PNG of that part of the screen."""
         image = self.display.screen().root.get_image(x, y, width, height, X.ZPixmap, 0xFFFFFFFF)
         data = image.data if isinstance(image.data, bytes) else image.data.encode("latin-1")
-        rows = b"".join(
-            b"\0" + bytes(v for px in range(width) for v in data[(row * width + px) * 4:][:3][::-1])
-            for row in range(height))
-
-        def chunk(kind, body):
-            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
-
-        with open(path, "wb") as out:
-            out.write(b"\x89PNG\r\n\x1a\n")
-            out.write(chunk(b"IHDR", struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)))
-            out.write(chunk(b"IDAT", zlib.compress(rows, 9)))
-            out.write(chunk(b"IEND", b""))
+        rows = [[tuple(data[(row * width + px) * 4:][:3][::-1]) for px in range(width)] for row in range(height)]
+        write_png(path, rows)

@@ -1,18 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/coverage.h"
+#include "tickets.h"
 
 #include <gtest/gtest.h>
 #include <vector>
 
 namespace {
-
-TTicket Ticket(std::initializer_list<int> numbers)
-{
-    TTicket ticket;
-    for (int n : numbers)
-        ticket.Add(n);
-    return ticket;
-}
 
 // The Fano plane: seven lines of three points, every pair of points on exactly one line.
 const std::vector<TTicket> Fano = { Ticket({ 1, 2, 3 }), Ticket({ 1, 4, 5 }), Ticket({ 1, 6, 7 }),

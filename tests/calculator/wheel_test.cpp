@@ -1,19 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/wheel.h"
+#include "tickets.h"
 
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
 
 namespace {
-
-TTicket Ticket(std::initializer_list<int> numbers)
-{
-    TTicket ticket;
-    for (int n : numbers)
-        ticket.Add(n);
-    return ticket;
-}
 
 TEST(ParseTicketLine, ReadsTicketsInTheUsualNotations)
 {

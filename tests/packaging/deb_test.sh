@@ -11,13 +11,7 @@ if ! command -v dpkg-deb >/dev/null; then
 fi
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
-failures=0
-passed=0
-check() { # NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/check.sh"
 
 (cd "$out" && cpack --config "$build/CPackConfig.cmake" -B "$out" >/dev/null)
 deb=$(ls "$out"/matriz-invertida_*_*.deb)
@@ -44,5 +38,4 @@ if command -v lintian >/dev/null; then
     check "lintian" lintian --fail-on error "$deb"
 fi
 
-echo "$passed passed, $failures failed"
-[ "$failures" = 0 ]
+finish

@@ -7,13 +7,7 @@ build=$1
 id=$2
 stage=$(mktemp -d)
 trap 'rm -rf "$stage"' EXIT
-failures=0
-passed=0
-check() { # NAME COMMAND...
-    local name=$1
-    shift
-    if "$@"; then passed=$((passed + 1)); else echo "FAIL: $name"; failures=$((failures + 1)); fi
-}
+source "$(dirname "$0")/check.sh"
 
 cmake --install "$build" --prefix "$stage/usr" >/dev/null
 desktop="$stage/usr/share/applications/$id.desktop"
@@ -39,5 +33,4 @@ check "Icon is the application id" grep -qx "Icon=$id" "$desktop"
 check "the metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
 check "manual page in Portuguese" sh -c "gzip -dc '$stage/usr/share/man/man1/matriz-cli.1.gz' | grep -q '^.SH CÓDIGOS DE SAÍDA'"
 
-echo "$passed passed, $failures failed"
-[ "$failures" = 0 ]
+finish
