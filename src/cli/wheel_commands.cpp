@@ -32,7 +32,7 @@ constexpr double ComparisonsPerSecond = 2e9;
 
 void Write(std::FILE* stream, const std::string& text)
 {
-    std::fputs(text.c_str(), stream);
+    std::fwrite(text.data(), 1, text.size(), stream); // whole: a field's text may hold a NUL
 }
 
 int Refuse(const std::string& message)
@@ -96,8 +96,7 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
             tickets.push_back(*ticket);
         } else if (const auto* error = std::get_if<std::string>(&line)) {
             if (++errors <= MaxLineErrorsShown)
-                std::fprintf(
-                    stderr, "%s:%llu: %s\n", path.c_str(), reader.Number(), error->c_str());
+                Write(stderr, path + ":" + std::to_string(reader.Number()) + ": " + *error + "\n");
         }
     }
     const bool readFailed = std::ferror(in);

@@ -61,6 +61,15 @@ expect "batch file missing" 2 "" "matriz-cli: $work/none: No such file or direct
 expect "batch reading a directory" 2 "linha	V	K	T	M	status	inverted	original	message$nl" \
     "matriz-cli: $work: Is a directory$nl" -- --batch "$work"
 expect "batch with two files" 64 "" "$usage" -- --batch a b
+# A NUL byte in a field stays in the row and in the message (shell strings cannot hold one).
+"$cli" --batch "$data/nul.txt" >"$work/out" 2>"$work/err"
+if [ $? = 1 ] && cmp -s "$work/out" "$data/nul.expected.tsv" && [ ! -s "$work/err" ]; then
+    passed=$((passed + 1))
+else
+    echo "FAIL: a NUL byte in a batch field"
+    failures=$((failures + 1))
+fi
+
 # Wheels
 fano_canonical="01-02-03${nl}01-04-05${nl}01-06-07${nl}02-04-06${nl}02-05-07${nl}03-04-07${nl}03-05-06${nl}"
 expect "espelhar complements every ticket" 0 \
