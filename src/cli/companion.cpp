@@ -2,6 +2,7 @@
 #include "cli/companion.h"
 
 #include "cli/batch.h"
+#include "cli/line_reader.h"
 #include "cli/quadruple.h"
 #include "cli/wheel_commands.h"
 
@@ -71,34 +72,19 @@ int UsageError()
 int RunQuadruple(std::span<const std::string_view> texts)
 {
     const TQuadrupleOutcome outcome = EvaluateQuadruple(texts[0], texts[1], texts[2], texts[3]);
-    switch (outcome.status) {
-    case TQuadrupleStatus::Ok:
+    if (outcome.status == TQuadrupleStatus::Ok) {
         Write(stdout, "Matriz Invertida => " + outcome.inverted + "\n");
         Write(stdout, "Matriz Original => " + outcome.original + "\n");
         return ExitAccepted;
-    case TQuadrupleStatus::Rejected:
-        Write(stderr, outcome.message + "\n");
-        return ExitRejected;
-    case TQuadrupleStatus::Error:
-        break;
     }
     Write(stderr, outcome.message + "\n");
-    return ExitBadInput;
+    return outcome.status == TQuadrupleStatus::Rejected ? ExitRejected : ExitBadInput;
 }
 
 int RunBatchInput(std::string_view name)
 {
-    if (name == "-")
-        return RunBatch(stdin, stdout, "-");
-    const std::string path(name);
-    std::FILE* in = std::fopen(path.c_str(), "rb");
-    if (!in) {
-        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
-        return ExitBadInput;
-    }
-    const int code = RunBatch(in, stdout, name);
-    std::fclose(in);
-    return code;
+    const TInput in(name);
+    return in ? RunBatch(in, stdout, name) : ExitBadInput;
 }
 
 // conferir takes --forcar anywhere among its arguments.

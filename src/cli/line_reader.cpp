@@ -1,30 +1,51 @@
 // SPDX-License-Identifier: MIT
 #include "cli/line_reader.h"
 
+#include <cerrno>
+#include <cstring>
+
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
 
 } // namespace
 
+TInput::TInput(std::string_view name)
+    : m_file(nullptr)
+{
+    if (name == "-") {
+        m_file = stdin;
+        return;
+    }
+    const std::string path(name);
+    m_file = std::fopen(path.c_str(), "rb");
+    if (!m_file)
+        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
+}
+
+TInput::~TInput()
+{
+    if (m_file && m_file != stdin)
+        std::fclose(m_file);
+}
+
 TLineReader::TLineReader(std::FILE* in, std::size_t maxLength)
     : m_in(in)
     , m_maxLength(maxLength)
+    , m_capacity(maxLength + ByteOrderMark.size() + 1) // the longest line, a mark and a CR
 {
-    m_buffer.reserve(maxLength + 4);
+    m_buffer.reserve(m_capacity);
 }
 
 bool TLineReader::Next()
 {
-    // Room for the longest line kept, a byte-order mark and a CR.
-    const std::size_t capacity = m_maxLength + ByteOrderMark.size() + 1;
     m_buffer.clear();
     bool overflow = false;
     int c = 0;
     bool any = false;
     while ((c = getc_unlocked(m_in)) != EOF && c != '\n') {
         any = true;
-        if (m_buffer.size() < capacity)
+        if (m_buffer.size() < m_capacity)
             m_buffer.push_back(static_cast<char>(c));
         else
             overflow = true;

@@ -5,6 +5,22 @@
 #include <string>
 #include <string_view>
 
+// An input named on the command line: the file, or standard input for "-". A file that cannot be
+// opened is reported on stderr ("matriz-cli: NAME: reason") and leaves the input empty.
+class TInput {
+public:
+    explicit TInput(std::string_view name);
+    ~TInput();
+    TInput(const TInput&) = delete;
+    TInput& operator=(const TInput&) = delete;
+
+    operator std::FILE*() const { return m_file; }
+    explicit operator bool() const { return m_file != nullptr; }
+
+private:
+    std::FILE* m_file;
+};
+
 // Reads the lines of a stream one by one, dropping a leading UTF-8 byte-order mark and each
 // line's trailing CR. A line may be of any length, but only `maxLength` bytes of it are kept: a
 // longer one is flagged, so one huge line costs no memory.
@@ -22,6 +38,7 @@ public:
 private:
     std::FILE* m_in;
     std::size_t m_maxLength;
+    std::size_t m_capacity;
     std::string m_buffer;
     std::string_view m_line;
     bool m_tooLong = false;

@@ -79,12 +79,10 @@ std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
 // The tickets of a wheel file; every bad line is reported and gives nothing.
 std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, int K)
 {
-    const std::string path(name.empty() ? "-" : name);
-    std::FILE* in = path == "-" ? stdin : std::fopen(path.c_str(), "rb");
-    if (!in) {
-        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
+    const std::string path(name);
+    const TInput in(name);
+    if (!in)
         return std::nullopt;
-    }
 
     std::vector<TTicket> tickets;
     std::size_t errors = 0;
@@ -99,12 +97,8 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
                 Write(stderr, path + ":" + std::to_string(reader.Number()) + ": " + *error + "\n");
         }
     }
-    const bool readFailed = std::ferror(in);
-    const int readErrno = errno;
-    if (in != stdin)
-        std::fclose(in);
-    if (readFailed) {
-        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(readErrno));
+    if (std::ferror(in)) {
+        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
     if (errors > MaxLineErrorsShown)
