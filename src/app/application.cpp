@@ -52,12 +52,11 @@ void TakeThemeIconAfterFirstPaint(QWindow* window)
 TApplication::TApplication()
     : m_title(ApplicationTitle(QCoreApplication::applicationFilePath()))
 {
-    // The window and the task-bar entry show the application's icon: the installed theme's
-    // where there is one, else the built-in 32 × 32 one. The desktop file name ties the running
-    // program to its menu entry.
+    // The window and the task-bar entry show the application's icon: the built-in 32 × 32 one,
+    // and once the window is on screen the installed theme's, where there is one (see Run).
+    // The desktop file name ties the running program to its menu entry.
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_APP_ID));
-    QApplication::setWindowIcon(QIcon::fromTheme(
-        QStringLiteral(MATRIZ_APP_ID), QIcon(QStringLiteral(":/matriz/icons/matriz.xpm"))));
+    QApplication::setWindowIcon(BuiltInIcon());
 }
 
 TApplication::~TApplication() = default;
