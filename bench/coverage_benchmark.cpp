@@ -81,10 +81,8 @@ void BM_CheckCoverage(benchmark::State& state)
         tickets.push_back(t);
     }
     for (auto _ : state) {
-        const TCoverageReport report = CheckCoverage(tickets, V, T, M,
-            { .threads = static_cast<unsigned>(state.range(0)),
-                .stop = nullptr,
-                .checked = nullptr });
+        const TCoverageReport report
+            = CheckCoverage(tickets, V, T, M, { .threads = static_cast<unsigned>(state.range(0)) });
         benchmark::DoNotOptimize(report.uncovered);
     }
     state.counters["tickets"] = static_cast<double>(tickets.size());

@@ -3,6 +3,8 @@
 add_library(matriz_warnings INTERFACE)
 target_compile_options(matriz_warnings INTERFACE
   -Wall -Wextra -Wpedantic -Wshadow -Wnon-virtual-dtor -Woverloaded-virtual
+  # Options structs are filled by designated initializers that name only what they change.
+  -Wno-missing-field-initializers
   $<$<BOOL:${MATRIZ_WARNINGS_AS_ERRORS}>:-Werror>)
 
 # The calculator and the companion are plain C++: they also refuse silent narrowing.

@@ -2,7 +2,9 @@
 #include "calculator/coverage.h"
 
 #include <algorithm>
+#include <atomic>
 #include <bit>
+#include <mutex>
 #include <numeric>
 #include <thread>
 
@@ -72,10 +74,7 @@ public:
     }
 
 private:
-    bool Stopped() const
-    {
-        return m_options.stop && m_options.stop->load(std::memory_order_relaxed);
-    }
+    bool Stopped() const { return m_options.stop.stop_requested(); }
 
     void Work()
     {
@@ -155,9 +154,11 @@ private:
 
     void Beat(std::uint64_t& draws) const
     {
-        if (m_options.checked)
-            m_options.checked->fetch_add(draws, std::memory_order_relaxed);
+        const std::uint64_t total = m_checked.fetch_add(draws, std::memory_order_relaxed) + draws;
         draws = 0;
+        if (m_options.progress)
+            if (std::unique_lock lock(m_progressMutex, std::try_to_lock); lock)
+                m_options.progress(total);
     }
 
     int m_V, m_T, m_M;
@@ -166,6 +167,8 @@ private:
     std::vector<TTask> m_tasks;
     std::vector<TTaskResult> m_results;
     std::atomic<std::size_t> m_nextTask = 0;
+    mutable std::atomic<std::uint64_t> m_checked = 0;
+    mutable std::mutex m_progressMutex;
 };
 
 // The population count is the whole inner loop: on x86-64 a copy built for processors with the

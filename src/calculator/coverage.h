@@ -8,9 +8,10 @@
 
 #include "calculator/wheel.h"
 
-#include <atomic>
 #include <cstdint>
+#include <functional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <vector>
 
@@ -26,8 +27,10 @@ inline constexpr std::size_t MaxUncoveredShown = 10;
 
 struct TCoverageOptions {
     unsigned threads = 0; // 0: one per core
-    const std::atomic<bool>* stop = nullptr; // set from elsewhere to end the check early
-    std::atomic<std::uint64_t>* checked = nullptr; // draws checked so far, for progress
+    std::stop_token stop; // a stop request ends the check early
+    // The draws checked so far, out of C(V, M): called from the checking threads several times a
+    // second, never two calls at once. It must be quick.
+    std::function<void(TUInt128 checked)> progress;
 };
 
 struct TCoverageReport {

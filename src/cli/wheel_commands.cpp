@@ -231,8 +231,17 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         TInterruptGuard interrupt;
         std::atomic<std::uint64_t> checked = 0;
         TProgressLine progress(checked, draws);
+        std::stop_source stop;
+        std::jthread watch([&stop](std::stop_token done) {
+            while (!done.stop_requested() && !g_interrupted.load())
+                std::this_thread::sleep_for(std::chrono::milliseconds(20));
+            if (g_interrupted.load())
+                stop.request_stop();
+        });
         report = CheckCoverage(*tickets, wheel.V, wheel.T, wheel.M,
-            { .threads = 0, .stop = &g_interrupted, .checked = &checked });
+            { .threads = 0, .stop = stop.get_token(), .progress = [&checked](TUInt128 done) {
+                 checked.store(static_cast<std::uint64_t>(done), std::memory_order_relaxed);
+             } });
     }
     if (report.interrupted) {
         Write(stderr, "interrompido após " + FormatCount(report.checked) + " sorteios\n");

@@ -68,10 +68,9 @@ TEST(CheckCoverage, HandlesNumbersBeyondSixtyFour)
 
 TEST(CheckCoverage, StopsWhenAsked)
 {
-    const std::atomic<bool> stop = true;
-    std::atomic<std::uint64_t> checked = 0;
-    const TCoverageReport report
-        = CheckCoverage(Fano, 7, 2, 2, { .stop = &stop, .checked = &checked });
+    std::stop_source stop;
+    stop.request_stop();
+    const TCoverageReport report = CheckCoverage(Fano, 7, 2, 2, { .stop = stop.get_token() });
     EXPECT_TRUE(report.interrupted);
     EXPECT_LT(report.checked, report.draws);
 }
