@@ -220,6 +220,18 @@ std::string FormatCount(TUInt128 value)
     return digits;
 }
 
+std::string FormatCountGrouped(TUInt128 value)
+{
+    const std::string digits = FormatCount(value);
+    std::string grouped;
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0)
+            grouped.push_back('.');
+        grouped.push_back(digits[i]);
+    }
+    return grouped;
+}
+
 TCoverageReport CheckCoverage(
     std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options)
 {

@@ -23,6 +23,9 @@ TUInt128 Binomial(int n, int k);
 // Plain decimal digits: 3268760 ⇒ "3268760".
 std::string FormatCount(TUInt128 value);
 
+// Digits grouped by threes with dots, as Brazilians read numbers: 3268760 ⇒ "3.268.760".
+std::string FormatCountGrouped(TUInt128 value);
+
 inline constexpr std::size_t MaxUncoveredShown = 10;
 
 struct TCoverageOptions {

@@ -84,4 +84,14 @@ TEST(Binomial, IsExactUpTo128)
     EXPECT_EQ(FormatCount(Binomial(7, 8)), "0");
 }
 
+TEST(FormatCountGrouped, GroupsByThreesWithDots)
+{
+    EXPECT_EQ(FormatCountGrouped(0), "0");
+    EXPECT_EQ(FormatCountGrouped(999), "999");
+    EXPECT_EQ(FormatCountGrouped(1000), "1.000");
+    EXPECT_EQ(FormatCountGrouped(3268760), "3.268.760");
+    EXPECT_EQ(FormatCountGrouped(Binomial(128, 64)),
+        "23.951.146.041.928.082.866.135.587.776.380.551.750");
+}
+
 } // namespace
