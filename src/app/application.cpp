@@ -2,6 +2,7 @@
 #include "app/application.h"
 
 #include "app/dialogs.h"
+#include "app/session.h"
 #include "app/title.h"
 #include "calculator/exception.h"
 #include "calculator/report.h"
@@ -61,9 +62,15 @@ TApplication::TApplication()
 
 TApplication::~TApplication() = default;
 
+void TApplication::Initialize()
+{
+    InstallQtTranslations();
+}
+
 void TApplication::Run()
 {
     if (m_mainForm) {
+        CloseOnSessionEnd(*m_mainForm);
         m_mainForm->show();
         TakeThemeIconAfterFirstPaint(m_mainForm->windowHandle());
         QApplication::exec();

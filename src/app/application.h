@@ -16,8 +16,9 @@ public:
     TApplication();
     ~TApplication();
 
-    // Nothing to prepare: the QApplication is already there.
-    void Initialize() { }
+    // Installs Qt's own translations for the user's locale: its context menus and standard
+    // buttons then speak Portuguese where the locale is Portuguese.
+    void Initialize();
 
     // Makes the main window, the only one, which the application owns until the end.
     template<class TForm> void CreateForm(TForm*& reference)
@@ -27,7 +28,8 @@ public:
         m_mainForm = std::move(form);
     }
 
-    // Shows the main window and runs the event loop until Terminate; then frees the window.
+    // Shows the main window and runs the event loop until Terminate; then frees the window. The
+    // end of the session (SIGTERM, SIGHUP) closes the window as its close box does.
     void Run();
 
     const QString& Title() const { return m_title; }
