@@ -5,6 +5,7 @@
 
 #include <QAccessibleWidget>
 #include <QFocusEvent>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -91,6 +92,37 @@ void TEdit::keyPressEvent(QKeyEvent* event)
             event->isAutoRepeat(), static_cast<quint16>(event->count()));
         QLineEdit::keyPressEvent(&filtered);
     }
+}
+
+// With a handler, the field shows no composition in progress, and the input method may neither
+// replace text around the caret nor insert its own: only what the handler lets through of the
+// committed text reaches the field, each character as if typed, a backspace as the key.
+void TEdit::inputMethodEvent(QInputMethodEvent* event)
+{
+    if (!OnKeyPress) {
+        QLineEdit::inputMethodEvent(event);
+        return;
+    }
+    QString pending;
+    const auto insertPending = [this, &pending] {
+        if (pending.isEmpty())
+            return;
+        QInputMethodEvent commit;
+        commit.setCommitString(pending);
+        QLineEdit::inputMethodEvent(&commit);
+        pending.clear();
+    };
+    for (QChar c : event->commitString()) {
+        OnKeyPress(c);
+        if (c == QChar(8)) {
+            insertPending();
+            backspace();
+        } else if (c != QChar(0)) {
+            pending += c;
+        }
+    }
+    insertPending();
+    event->accept();
 }
 
 TLabel::TLabel(QWidget* parent)

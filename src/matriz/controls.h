@@ -11,7 +11,8 @@
 #include <functional>
 
 // A single-line edit field that selects its whole text when it gains the focus by any means but a
-// mouse click, and lets a key-press handler see, replace or discard each typed character.
+// mouse click, and lets a key-press handler see, replace or discard each typed character,
+// whether it comes as a key's text or as the text a compose sequence or an input method commits.
 class TEdit : public QLineEdit {
 public:
     using QLineEdit::QLineEdit;
@@ -22,6 +23,7 @@ public:
 protected:
     void focusInEvent(QFocusEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
 };
 
 // A text on its parent's background, sized to its text, with the text's top at the label's top

@@ -173,7 +173,8 @@ void TForm1::CreateControls(const TScale& s)
 
     for (TEdit* parameter : { Edit1, Edit2, Edit3, Edit4 }) {
         parameter->setMaxLength(2);
-        // Only typed characters pass the key filter: no input method may slip text past it.
+        // Nothing to compose in a two-digit field. Whatever a compose sequence or an input method
+        // commits all the same passes the key filter like a typed character (TEdit).
         parameter->setAttribute(Qt::WA_InputMethodEnabled, false);
     }
 

@@ -6,6 +6,7 @@
 #include <QAccessible>
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 #include <QUrl>
 
 // A key as the X11 platform delivers it: X11 gives Delete the text U+007F, and Ctrl+letter the
@@ -102,6 +103,21 @@ private slots:
             << text("12") << none
             << Keys({ TX11Key(Qt::Key_Home, none), TX11Key(Qt::Key_Delete, text("\x7f")) })
             << text("2");
+        QTest::newRow("accented letters and an apostrophe are discarded")
+            << text("1") << none
+            << Keys({ TX11Key(Qt::Key_Eacute, QStringLiteral("é")),
+                   TX11Key(Qt::Key_Atilde, QStringLiteral("ã")),
+                   TX11Key(Qt::Key_Apostrophe, text("'")),
+                   TX11Key(Qt::Key_Ocircumflex, QStringLiteral("ô")) })
+            << text("1");
+        QTest::newRow("Ctrl+Backspace deletes the word before the caret")
+            << text("12") << none
+            << Keys({ TX11Key(Qt::Key_Left, none),
+                   TX11Key(Qt::Key_Backspace, text("\b"), Qt::ControlModifier) })
+            << text("2");
+        QTest::newRow("Ctrl+Backspace without text deletes the word too")
+            << text("12") << none << Keys({ TX11Key(Qt::Key_Backspace, none, Qt::ControlModifier) })
+            << none;
         QTest::newRow("Ctrl+A selects nothing")
             << text("12") << none << Keys({ Ctrl('a'), TX11Key(Qt::Key_Backspace, text("\b")) })
             << text("1");
@@ -131,6 +147,61 @@ private slots:
             keys.simulate(field);
             QCOMPARE(field->text(), after);
         }
+    }
+
+    // What a compose sequence or an input method commits, with input methods allowed in the field
+    // or not (a platform may send the commit all the same).
+    void composedText_data()
+    {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("commit");
+        QTest::addColumn<int>("replaceBefore"); // characters before the caret it would replace
+        QTest::addColumn<QString>("after");
+
+        const auto row = [](const char* name, const char* before, const char* commit,
+                             int replaceBefore, const char* after) {
+            QTest::newRow(name) << QString::fromUtf8(before) << QString::fromUtf8(commit)
+                                << replaceBefore << QString::fromUtf8(after);
+        };
+        row("dead acute then e", "", "é", 0, "");
+        row("dead tilde then a", "", "ã", 0, "");
+        row("dead acute then space", "", "'", 0, "");
+        row("dead circumflex then o after a digit", "1", "ô", 0, "1");
+        row("a composed digit is typed", "1", "2", 0, "12");
+        row("only the digits of a longer commit", "", "a1b", 0, "1");
+        row("a committed backspace deletes", "12", "\b", 0, "1");
+        row("a third committed digit is refused", "12", "3", 0, "12");
+        row("text around the caret is not replaced", "12", "", 2, "12");
+        row("a replacing commit keeps the text around it", "1", "5", 1, "15");
+        row("control characters are discarded", "1", "\x7f\t", 0, "1");
+    }
+
+    void composedText()
+    {
+        QFETCH(QString, before);
+        QFETCH(QString, commit);
+        QFETCH(int, replaceBefore);
+        QFETCH(QString, after);
+
+        for (bool inputMethods : { false, true }) {
+            for (TEdit* field :
+                { w->Form1->Edit1, w->Form1->Edit2, w->Form1->Edit3, w->Form1->Edit4 }) {
+                field->setAttribute(Qt::WA_InputMethodEnabled, inputMethods);
+                field->setText(before);
+                field->setFocus(Qt::MouseFocusReason);
+                QInputMethodEvent composing(QStringLiteral("´"), {});
+                QApplication::sendEvent(field, &composing);
+                QInputMethodEvent committed;
+                committed.setCommitString(commit, -replaceBefore, replaceBefore);
+                QApplication::sendEvent(field, &committed);
+                QCOMPARE(field->text(), after);
+                QCOMPARE(field->displayText(), after);
+            }
+        }
+        QInputMethodEvent intoResult;
+        intoResult.setCommitString(QStringLiteral("é"));
+        QApplication::sendEvent(w->Form1->Edit5, &intoResult);
+        QCOMPARE(w->Form1->Edit5->text(), QStringLiteral("é"));
     }
 
     void resultFieldsAcceptAnyTyping()
