@@ -1,14 +1,15 @@
 // SPDX-License-Identifier: MIT
-// A long, seeded run of random keys, typed characters, pastes and clicks on the window, every
-// message and error box closed as it appears, with the window's promises checked after each step:
-// a parameter field holds at most two characters, and a non-digit only where a paste put it; a
-// result field changes only by its own typing, to empty, or to the matrices of the parameters
-// at that run. MATRIZ_MONKEY_EVENTS sets the length (default 2000).
+// A long, seeded run of random keys, typed and composed characters, pastes and clicks on the
+// window, every message and error box closed as it appears, with the window's promises checked
+// after each step: a parameter field holds at most two characters, and a non-digit only where a
+// paste put it; a result field changes only by its own typing, to empty, or to the matrices of the
+// parameters at that run. MATRIZ_MONKEY_EVENTS sets the length (default 2000).
 #include "calculator/matrix.h"
 #include "window_fixture.h"
 
 #include <QClipboard>
 #include <QDesktopServices>
+#include <QInputMethodEvent>
 
 #include <random>
 
@@ -78,6 +79,8 @@ void TMonkey::randomUse()
     // What a key can carry on X11: digits, letters, punctuation, Enter, backspace, Delete, and
     // the control characters of Ctrl+A, C, V, X and Z.
     const QString typed = QStringLiteral("0123456789aZ -,.$x+\r\b\x7f\x01\x03\x16\x18\x1a");
+    // What dead keys and compose sequences of a Brazilian keyboard commit, and a digit.
+    const QString composed = QStringLiteral("éãô'´~^\"çÁ7\b");
     const Qt::Key keys[] = { Qt::Key_Tab, Qt::Key_Backtab, Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
         Qt::Key_Down, Qt::Key_Home, Qt::Key_End, Qt::Key_Return, Qt::Key_Escape, Qt::Key_Space };
     QWidget* clickable[] = { form->Button1, form->Button1, form->Button1, form->Button2,
@@ -91,7 +94,7 @@ void TMonkey::randomUse()
         const QStringList before = w.Fields();
         bool typingIntoResults = target == form->Edit5 || target == form->Edit6;
 
-        switch (pick(5)) {
+        switch (pick(6)) {
         case 0: { // a typed character
             const QChar c = typed[pick(int(typed.size()))];
             const Qt::Key key = c.isDigit() ? Qt::Key(Qt::Key_0 + c.digitValue())
@@ -130,6 +133,16 @@ void TMonkey::randomUse()
                 QTest::sendKeyEvent(
                     QTest::Click, field, Qt::Key(Qt::Key_0 + c.digitValue()), QString(c), {});
             typingIntoResults = false;
+            break;
+        }
+        case 4: { // a compose sequence's or an input method's commit, at times replacing text
+            QString text;
+            for (int n = 1 + pick(2); n > 0; --n)
+                text += composed[pick(int(composed.size()))];
+            const int replaced = pick(3);
+            QInputMethodEvent commit;
+            commit.setCommitString(text, -replaced, replaced);
+            QApplication::sendEvent(target, &commit);
             break;
         }
         default: { // a click
