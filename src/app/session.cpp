@@ -43,16 +43,21 @@ QStringList PlatformsToTry()
 }
 
 // Why the X display cannot be opened, or an empty text when it can: a real connection, so that
-// a stale DISPLAY or a refused authorisation counts as no display.
+// a stale DISPLAY or a refused authorisation counts as no display. A successful one stays open
+// until the process ends: a lone virtual server (xvfb-run) resets when its last client leaves,
+// and could turn Qt's own connection away meanwhile.
 QString XDisplayProblem()
 {
     const QString display = Environment("DISPLAY");
     if (display.isEmpty())
         return QStringLiteral("DISPLAY vazia");
-    xcb_connection_t* connection = xcb_connect(nullptr, nullptr);
-    const bool failed = xcb_connection_has_error(connection) != 0;
-    xcb_disconnect(connection);
-    return failed ? QStringLiteral("não foi possível abrir a tela %1").arg(display) : QString();
+    using TConnection = std::unique_ptr<xcb_connection_t, decltype(&xcb_disconnect)>;
+    TConnection connection(xcb_connect(nullptr, nullptr), &xcb_disconnect);
+    if (xcb_connection_has_error(connection.get()) != 0)
+        return QStringLiteral("não foi possível abrir a tela %1").arg(display);
+    static TConnection held(nullptr, &xcb_disconnect);
+    held = std::move(connection);
+    return {};
 }
 
 bool WaylandSocketAnswers()
