@@ -7,6 +7,8 @@
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QInputMethodEvent>
+#include <QMenu>
+#include <QTranslator>
 #include <QUrl>
 
 // A key as the X11 platform delivers it: X11 gives Delete the text U+007F, and Ctrl+letter the
@@ -346,6 +348,24 @@ private slots:
             QStringLiteral("15") });
         w->Form1->Button1->click();
         QCOMPARE(w->Form1->Edit5->text(), QStringLiteral("25-10-06-10"));
+    }
+
+    // Started in a Portuguese locale, the application has Qt's own texts in Portuguese.
+    void contextMenuSpeaksTheLocale()
+    {
+        const QLocale before;
+        QLocale::setDefault(QLocale(QLocale::Portuguese, QLocale::Brazil));
+        w->Application.Initialize();
+        QLocale::setDefault(before);
+
+        std::unique_ptr<QMenu> menu(w->Form1->Edit1->createStandardContextMenu());
+        QStringList entries;
+        for (const QAction* action : menu->actions())
+            entries << action->text().section(QLatin1Char('\t'), 0, 0);
+        for (QTranslator* translator : QCoreApplication::instance()->findChildren<QTranslator*>())
+            delete translator; // uninstalls it
+        QVERIFY2(
+            entries.contains(QStringLiteral("C&olar")), qPrintable(entries.join(QLatin1Char('|'))));
     }
 
     void clearEmptiesAllFieldsAndFocusesV()
