@@ -102,8 +102,9 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
         return std::nullopt;
     }
     if (errors > MaxLineErrorsShown)
-        std::fprintf(
-            stderr, "%s: mais %zu linhas com erro\n", path.c_str(), errors - MaxLineErrorsShown);
+        Write(stderr,
+            path + ": mais " + FormatCountGrouped(errors - MaxLineErrorsShown)
+                + " linhas com erro\n");
     if (errors > 0)
         return std::nullopt;
     return tickets;
