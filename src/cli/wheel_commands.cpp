@@ -72,7 +72,7 @@ std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
     if (wheel.M < 1)
         return std::string("M precisa ser pelo menos 1.");
     if (wheel.V > maxV)
-        return "V não pode passar de " + std::to_string(maxV) + ".";
+        return "V não pode passar de " + FormatCountGrouped(static_cast<TUInt128>(maxV)) + ".";
     return wheel;
 }
 

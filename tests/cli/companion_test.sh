@@ -127,7 +127,7 @@ expect "limite on Lotomania" 0 \
 expect "limite with Schonheim" 0 \
     "contagem 10-05-03-03: 12${nl}contagem 10-05-05-07: 12${nl}Schönheim 10-05-03-03: 14${nl}mínimo de cartelas ≥ 14 (Schönheim 10-05-03-03)${nl}" \
     "" -- limite 10 5 3 3
-expect "limite beyond 1000" 2 "" "V não pode passar de 1000.$nl" -- limite 1001 5 3 3
+expect "limite beyond 1000" 2 "" "V não pode passar de 1.000.$nl" -- limite 1001 5 3 3
 expect "limite on its own inverse, each bound once" 0 \
     "contagem 10-05-05-05: 252${nl}Schönheim 10-05-05-05: 252${nl}mínimo de cartelas ≥ 252 (contagem 10-05-05-05)${nl}" \
     "" -- limite 10 5 5 5
