@@ -37,8 +37,8 @@ Aceita, escreve duas linhas:
   Matriz Original => 25-15-11-15
 
 --batch lê uma quadra por linha de ARQUIVO (ou da entrada padrão, com - ou sem
-ARQUIVO) e escreve uma tabela separada por tabulações com as colunas
-linha, V, K, T, M, situação (ok, recusada, erro), invertida, original e mensagem.
+ARQUIVO) e escreve uma tabela separada por tabulações com as colunas linha, V,
+K, T, M, situação (ok, recusada, erro), invertida, original e mensagem.
 
 Fechamentos (uma cartela por linha; números de 1 a V separados por espaços,
 tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
