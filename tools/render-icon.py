@@ -94,7 +94,7 @@ def main():
     icons = os.path.join(ROOT, "packaging", "icons")
     os.makedirs(icons, exist_ok=True)
     write_svg(os.path.join(icons, f"{APP_ID}.svg"))
-    for size in (32, 48, 64, 128, 256):
+    for size in (16, 22, 24, 32, 48, 64, 128, 256):
         write_png(os.path.join(icons, f"{APP_ID}-{size}.png"), raster(size, 1 if size == 32 else 4))
 
 

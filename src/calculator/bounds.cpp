@@ -49,13 +49,17 @@ cpp_int SchonheimBound(const TMatrixParams& w)
 
 TLowerBounds WheelLowerBounds(const TMatrixParams& wheel)
 {
-    const TMatrixParams inverted = InvertMatrix(wheel);
+    // A wheel that is its own inverse (V = 2K, M = K) has each bound once.
+    std::vector<TMatrixParams> wheels { wheel };
+    if (const TMatrixParams inverted = InvertMatrix(wheel); inverted != wheel)
+        wheels.push_back(inverted);
+
     std::vector<std::pair<TLowerBound, cpp_int>> found;
-    for (const TMatrixParams& w : { wheel, inverted }) {
+    for (const TMatrixParams& w : wheels) {
         const cpp_int bound = w.T <= 0 ? cpp_int(1) : CountingBound(w);
         found.push_back({ { "contagem", w, bound.str() }, bound });
     }
-    for (const TMatrixParams& w : { wheel, inverted }) {
+    for (const TMatrixParams& w : wheels) {
         if (w.T == w.M) {
             const cpp_int bound = SchonheimBound(w);
             found.push_back({ { "Schönheim", w, bound.str() }, bound });

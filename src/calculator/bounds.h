@@ -20,7 +20,8 @@ struct TLowerBound {
 
 struct TLowerBounds {
     std::vector<TLowerBound> bounds; // the counting bound of the wheel and of its inverse, then
-                                     // Schönheim's for either one whose T equals its M
+                                     // Schönheim's for either one whose T equals its M; a
+                                     // wheel that is its own inverse counts once
     std::size_t best = 0; // the largest
 };
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
+#include "calculator/coverage.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
 
@@ -23,11 +24,11 @@ std::string_view StatusName(TQuadrupleStatus status)
     case TQuadrupleStatus::Ok:
         return "ok";
     case TQuadrupleStatus::Rejected:
-        return "rejected";
+        return "recusada";
     case TQuadrupleStatus::Error:
         break;
     }
-    return "error";
+    return "erro";
 }
 
 struct TBatchRow {
@@ -50,7 +51,7 @@ TBatchRow EvaluateLine(unsigned long long number, std::string_view line)
     const std::vector<std::string_view> fields = SplitBatchLine(line);
     if (fields.size() != 4) {
         TBatchRow row = ErrorRow(
-            number, "esperados 4 campos, encontrados " + std::to_string(fields.size()) + ".");
+            number, "esperados 4 campos, encontrados " + FormatCountGrouped(fields.size()) + ".");
         for (std::size_t i = 0; i < fields.size() && i < row.fields.size(); ++i)
             row.fields[i] = fields[i];
         return row;
@@ -115,9 +116,11 @@ std::vector<std::string_view> SplitBatchLine(std::string_view line)
 
 int RunBatch(std::FILE* in, std::FILE* out, std::string_view inputName)
 {
-    std::fputs("linha\tV\tK\tT\tM\tstatus\tinverted\toriginal\tmessage\n", out);
+    std::fwrite(BatchHeader.data(), 1, BatchHeader.size(), out);
 
-    TLineReader reader(in, MaxBatchLineLength);
+    // Each row reaches a pipe before the next line is waited for; a stream that is already there
+    // is written in whole buffers.
+    TLineReader reader(in, MaxBatchLineLength, out);
     bool allOk = true;
     while (!std::ferror(out) && reader.Next()) {
         TBatchRow row;

@@ -9,8 +9,12 @@
 //
 // Input: a leading UTF-8 byte-order mark and each line's trailing CR are dropped; empty lines,
 // blank lines and lines whose first non-blank character is "#" are skipped.
-// Output: a header, then "linha V K T M status inverted original message" rows, tab-separated,
-// in input order. It streams: memory does not grow with the input.
+// Output: a header, then one row per quadruple, tab-separated, in input order; the situation is
+// "ok", "recusada" or "erro". It streams: memory does not grow with the input, and each row is
+// written out before the next line is waited for.
+
+inline constexpr std::string_view BatchHeader
+    = "linha\tV\tK\tT\tM\tsituação\tinvertida\toriginal\tmensagem\n";
 
 // Bytes of a line's content beyond which the line is refused ("linha longa demais.").
 inline constexpr std::size_t MaxBatchLineLength = 4096;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/companion.h"
 
+#include "calculator/coverage.h"
 #include "cli/batch.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
@@ -9,6 +10,7 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,8 +37,8 @@ Aceita, escreve duas linhas:
   Matriz Original => 25-15-11-15
 
 --batch lê uma quadra por linha de ARQUIVO (ou da entrada padrão, com - ou sem
-ARQUIVO) e escreve uma tabela separada por tabulações com as colunas
-linha, V, K, T, M, status (ok, rejected, error), inverted, original e message.
+ARQUIVO) e escreve uma tabela separada por tabulações com as colunas linha, V,
+K, T, M, situação (ok, recusada, erro), invertida, original e mensagem.
 
 Fechamentos (uma cartela por linha; números de 1 a V separados por espaços,
 tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
@@ -63,14 +65,41 @@ void Write(std::FILE* stream, std::string_view text)
     std::fwrite(text.data(), 1, text.size(), stream);
 }
 
-int UsageError()
+// What was wrong in one line, then the usage text.
+int UsageError(const std::string& reason)
 {
+    Write(stderr, "matriz-cli: " + reason + "\n");
     Write(stderr, Usage);
     return ExitUsage;
 }
 
+// "esperados 4 números, encontrados 3", or with the command that wanted them.
+int WrongCount(std::string_view command, std::string_view wanted, std::size_t found)
+{
+    std::string reason = command.empty() ? std::string() : std::string(command) + ": ";
+    return UsageError(
+        reason + "esperados " + std::string(wanted) + ", encontrados " + FormatCountGrouped(found));
+}
+
+// The first argument that looks like an option but is none: "--5", "--bogus". "--" alone is the
+// separator; "-5" is a number.
+std::optional<std::string_view> UnknownOption(std::span<const std::string_view> args)
+{
+    for (std::string_view arg : args)
+        if (arg.starts_with("--") && arg != "--")
+            return arg;
+    return std::nullopt;
+}
+
+int UnknownOptionError(std::string_view option)
+{
+    return UsageError("opção desconhecida: " + std::string(option));
+}
+
 int RunQuadruple(std::span<const std::string_view> texts)
 {
+    if (texts.size() != 4)
+        return WrongCount({}, "4 números", texts.size());
     const TQuadrupleOutcome outcome = EvaluateQuadruple(texts[0], texts[1], texts[2], texts[3]);
     if (outcome.status == TQuadrupleStatus::Ok) {
         Write(stdout, "Matriz Invertida => " + outcome.inverted + "\n");
@@ -92,35 +121,44 @@ int RunVerify(std::span<const std::string_view> args)
 {
     std::vector<std::string_view> rest(args.begin(), args.end());
     const bool force = std::erase(rest, std::string_view("--forcar")) > 0;
-    return rest.size() == 4 || rest.size() == 5 ? RunVerifyCommand(rest, force) : UsageError();
+    if (const auto option = UnknownOption(rest))
+        return UnknownOptionError(*option);
+    return rest.size() == 4 || rest.size() == 5
+        ? RunVerifyCommand(rest, force)
+        : WrongCount("conferir", "4 números e um ARQUIVO opcional", rest.size());
 }
 
 int Dispatch(std::span<const std::string_view> args)
 {
     if (args.empty())
-        return UsageError();
+        return UsageError("faltam os números V K T M");
     const std::string_view first = args.front();
+    if (first == "--") // after it, texts are texts even when they look like options
+        return RunQuadruple(args.subspan(1));
+    const auto rest = args.subspan(1);
     if (first == "--help" || first == "--version") {
-        if (args.size() != 1)
-            return UsageError();
+        if (!rest.empty())
+            return UsageError(std::string(first) + " não aceita argumentos");
         Write(stdout, first == "--help" ? std::string(Usage) : "matriz-cli " MATRIZ_VERSION "\n");
         return ExitAccepted;
     }
-    if (first == "--batch") {
-        if (args.size() > 2)
-            return UsageError();
-        return RunBatchInput(args.size() == 2 ? args[1] : "-");
-    }
-    if (first == "--")
-        return args.size() == 5 ? RunQuadruple(args.subspan(1)) : UsageError();
-    if (first == "espelhar")
-        return args.size() == 3 || args.size() == 4 ? RunMirrorCommand(args.subspan(1))
-                                                    : UsageError();
     if (first == "conferir")
-        return RunVerify(args.subspan(1));
+        return RunVerify(rest);
+
+    const bool command = first == "--batch" || first == "espelhar" || first == "limite";
+    if (const auto option = UnknownOption(command ? rest : args))
+        return UnknownOptionError(*option);
+    if (first == "--batch")
+        return rest.size() <= 1 ? RunBatchInput(rest.empty() ? "-" : rest[0])
+                                : WrongCount("--batch", "no máximo um ARQUIVO", rest.size());
+    if (first == "espelhar")
+        return rest.size() == 2 || rest.size() == 3
+            ? RunMirrorCommand(rest)
+            : WrongCount("espelhar", "2 números e um ARQUIVO opcional", rest.size());
     if (first == "limite")
-        return args.size() == 5 ? RunBoundsCommand(args.subspan(1)) : UsageError();
-    return args.size() == 4 ? RunQuadruple(args) : UsageError();
+        return rest.size() == 4 ? RunBoundsCommand(rest)
+                                : WrongCount("limite", "4 números", rest.size());
+    return RunQuadruple(args);
 }
 
 } // namespace

@@ -3,10 +3,33 @@
 
 #include <cerrno>
 #include <cstring>
+#include <poll.h>
 
 namespace {
 
 constexpr std::string_view ByteOrderMark = "\xEF\xBB\xBF";
+
+// True while bytes read from the file wait in the stream's own buffer.
+bool HasBufferedInput(std::FILE* in)
+{
+#ifdef __GLIBC__
+    return in->_IO_read_ptr < in->_IO_read_end;
+#else
+    (void)in;
+    return false; // not known: every line counts as the last one that has arrived
+#endif
+}
+
+// True when reading the file descriptor would return at once: data, end of file or an error.
+// A stream without one (a string in memory) never waits.
+bool ReadyToRead(std::FILE* in)
+{
+    const int fd = fileno(in);
+    if (fd < 0)
+        return true;
+    pollfd request { .fd = fd, .events = POLLIN, .revents = 0 };
+    return poll(&request, 1, 0) != 0;
+}
 
 } // namespace
 
@@ -29,8 +52,9 @@ TInput::~TInput()
         std::fclose(m_file);
 }
 
-TLineReader::TLineReader(std::FILE* in, std::size_t maxLength)
+TLineReader::TLineReader(std::FILE* in, std::size_t maxLength, std::FILE* flushBeforeWaiting)
     : m_in(in)
+    , m_flushBeforeWaiting(flushBeforeWaiting)
     , m_maxLength(maxLength)
     , m_capacity(maxLength + ByteOrderMark.size() + 1) // the longest line, a mark and a CR
 {
@@ -43,7 +67,11 @@ bool TLineReader::Next()
     bool overflow = false;
     int c = 0;
     bool any = false;
-    while ((c = getc_unlocked(m_in)) != EOF && c != '\n') {
+    for (;;) {
+        if (m_flushBeforeWaiting && WouldWait())
+            std::fflush(m_flushBeforeWaiting);
+        if ((c = getc_unlocked(m_in)) == EOF || c == '\n')
+            break;
         any = true;
         if (m_buffer.size() < m_capacity)
             m_buffer.push_back(static_cast<char>(c));
@@ -61,4 +89,9 @@ bool TLineReader::Next()
         m_line.remove_suffix(1);
     m_tooLong = overflow || m_line.size() > m_maxLength;
     return true;
+}
+
+bool TLineReader::WouldWait() const
+{
+    return !HasBufferedInput(m_in) && !ReadyToRead(m_in);
 }

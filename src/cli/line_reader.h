@@ -24,9 +24,12 @@ private:
 // Reads the lines of a stream one by one, dropping a leading UTF-8 byte-order mark and each
 // line's trailing CR. A line may be of any length, but only `maxLength` bytes of it are kept: a
 // longer one is flagged, so one huge line costs no memory.
+//
+// Given `flushBeforeWaiting`, that stream is flushed whenever reading on would wait for input
+// that has not arrived yet, so that whatever answers the lines read so far reaches its reader.
 class TLineReader {
 public:
-    TLineReader(std::FILE* in, std::size_t maxLength);
+    TLineReader(std::FILE* in, std::size_t maxLength, std::FILE* flushBeforeWaiting = nullptr);
 
     // The next line; false at the end of the input or on a read error (see std::ferror).
     bool Next();
@@ -36,7 +39,10 @@ public:
     unsigned long long Number() const { return m_number; } // 1-based
 
 private:
+    bool WouldWait() const;
+
     std::FILE* m_in;
+    std::FILE* m_flushBeforeWaiting;
     std::size_t m_maxLength;
     std::size_t m_capacity;
     std::string m_buffer;

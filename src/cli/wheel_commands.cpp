@@ -72,7 +72,7 @@ std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
     if (wheel.M < 1)
         return std::string("M precisa ser pelo menos 1.");
     if (wheel.V > maxV)
-        return "V não pode passar de " + std::to_string(maxV) + ".";
+        return "V não pode passar de " + FormatCountGrouped(static_cast<TUInt128>(maxV)) + ".";
     return wheel;
 }
 
@@ -102,8 +102,9 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
         return std::nullopt;
     }
     if (errors > MaxLineErrorsShown)
-        std::fprintf(
-            stderr, "%s: mais %zu linhas com erro\n", path.c_str(), errors - MaxLineErrorsShown);
+        Write(stderr,
+            path + ": mais " + FormatCountGrouped(errors - MaxLineErrorsShown)
+                + " linhas com erro\n");
     if (errors > 0)
         return std::nullopt;
     return tickets;

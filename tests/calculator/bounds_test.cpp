@@ -41,6 +41,13 @@ TEST(WheelLowerBounds, MatchValuesWorkedOutByHand)
         { "inverted covering", { 10, 4, 4, 7 },
             { "contagem 10-04-04-07: 6", "contagem 10-06-03-03: 6", "Schönheim 10-06-03-03: 7",
                 "best: Schönheim 10-06-03-03" } },
+        // 10-05-03-05 is its own inverse: 252 / (C(5,3)·C(5,2) + C(5,4)·5 + 1) = 252 / 126
+        { "its own inverse, once", { 10, 5, 3, 5 },
+            { "contagem 10-05-03-05: 2", "best: contagem 10-05-03-05" } },
+        // A covering that is its own inverse: L(10,5,5) = C(10,5) = 252, one Schönheim line
+        { "its own inverse covering, once", { 10, 5, 5, 5 },
+            { "contagem 10-05-05-05: 252", "Schönheim 10-05-05-05: 252",
+                "best: contagem 10-05-05-05" } },
         { "T of zero", { 10, 3, 0, 2 },
             { "contagem 10-03-00-02: 1", "contagem 10-07-05-08: 1",
                 "best: contagem 10-03-00-02" } },

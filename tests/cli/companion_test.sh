@@ -10,13 +10,13 @@ trap 'rm -rf "$work"' EXIT
 failures=0
 passed=0
 
-# expect NAME EXIT STDOUT STDERR [<FILE] -- ARGS...
+# [runner="env VAR=…"] expect NAME EXIT STDOUT STDERR [<FILE] -- ARGS...
 expect() {
     local name=$1 code=$2 out=$3 err=$4 input=/dev/null
     shift 4
     if [ "$1" != -- ]; then input=$1; shift; fi
     shift
-    "$cli" "$@" <"$input" >"$work/out" 2>"$work/err"
+    ${runner:-} "$cli" "$@" <"$input" >"$work/out" 2>"$work/err"
     local got=$?
     if [ "$got" != "$code" ] || ! cmp -s "$work/out" <(printf '%s' "$out") ||
         ! cmp -s "$work/err" <(printf '%s' "$err"); then
@@ -43,24 +43,39 @@ expect "beyond two digits" 0 \
 expect "rejected with its message" 1 "" "V nao pode ser menor que: K,T ou M$nl" -- 10 12 2 5
 expect "M not below V, two blanks kept" 1 "" "M tem que  ser menor que: V$nl" -- 10 8 3 10
 expect "empty V" 2 "" "'' is not a valid integer value.$nl" -- "" "" "" ""
-expect "option-looking text is a text" 2 "" "'--5' is not a valid integer value.$nl" -- --5 1 1 1
+expect "after -- an option-looking text is a text" 2 "" "'--5' is not a valid integer value.$nl" \
+    -- -- --5 1 1 1
+expect "a negative number is a number" 1 "" "V nao pode ser menor que: K,T ou M$nl" -- -5 1 1 1
 expect "inverted beyond 32 bits" 2 "" \
     "Matriz invertida fora do intervalo de inteiros de 32 bits.$nl" -- 2147483647 -1 -5 -3
 expect "version" 0 "$version" "" -- --version
 expect "help on stdout" 0 "$usage" "" -- --help
-expect "no arguments" 64 "" "$usage" --
-expect "three texts" 64 "" "$usage" -- 25 15 11
-expect "five texts" 64 "" "$usage" -- 25 15 11 15 1
-expect "help with more" 64 "" "$usage" -- --help 1 2 3
-expect "-- with three texts" 64 "" "$usage" -- -- 25 15 11
+# usage_error ARGS... expects exit 64 and the reason's line (in $reason) above the usage text.
+usage_error() {
+    expect "usage: $*" 64 "" "matriz-cli: $reason$nl$usage" -- "$@"
+}
+reason="faltam os números V K T M" usage_error
+reason="esperados 4 números, encontrados 3" usage_error 25 15 11
+reason="esperados 4 números, encontrados 5" usage_error 25 15 11 15 1
+reason="esperados 4 números, encontrados 3" usage_error -- 25 15 11
+reason="--help não aceita argumentos" usage_error --help 1 2 3
+reason="opção desconhecida: --bogus" usage_error --bogus
+reason="opção desconhecida: --5" usage_error --5 1 1 1
+reason="opção desconhecida: --x" usage_error 25 --x 11 15
+reason="opção desconhecida: --bogus" usage_error conferir --bogus 7 3 2 2
+reason="opção desconhecida: --x" usage_error limite 7 --x 2 2
+reason="--batch: esperados no máximo um ARQUIVO, encontrados 2" usage_error --batch a b
+reason="espelhar: esperados 2 números e um ARQUIVO opcional, encontrados 4" usage_error espelhar 7 3 a b
+reason="conferir: esperados 4 números e um ARQUIVO opcional, encontrados 3" usage_error conferir 7 3 2
+reason="limite: esperados 4 números, encontrados 5" usage_error limite 7 3 2 2 f
 expect "batch file" 1 "$(cat "$data/batch.expected.tsv")$nl" "" -- --batch "$data/batch.txt"
-expect "batch from stdin" 0 "linha	V	K	T	M	status	inverted	original	message${nl}1	25	15	11	15	ok	25-10-06-10	25-15-11-15	$nl" "" \
+header="linha	V	K	T	M	situação	invertida	original	mensagem$nl"
+expect "batch from stdin" 0 "${header}1	25	15	11	15	ok	25-10-06-10	25-15-11-15	$nl" "" \
     <(printf '25 15 11 15\n') -- --batch -
-expect "batch of nothing" 0 "linha	V	K	T	M	status	inverted	original	message$nl" "" -- --batch
+expect "batch of nothing" 0 "$header" "" -- --batch
 expect "batch file missing" 2 "" "matriz-cli: $work/none: No such file or directory$nl" -- --batch "$work/none"
-expect "batch reading a directory" 2 "linha	V	K	T	M	status	inverted	original	message$nl" \
+expect "batch reading a directory" 2 "$header" \
     "matriz-cli: $work: Is a directory$nl" -- --batch "$work"
-expect "batch with two files" 64 "" "$usage" -- --batch a b
 # A NUL byte in a field stays in the row and in the message (shell strings cannot hold one).
 "$cli" --batch "$data/nul.txt" >"$work/out" 2>"$work/err"
 if [ $? = 1 ] && cmp -s "$work/out" "$data/nul.expected.tsv" && [ ! -s "$work/err" ]; then
@@ -112,10 +127,42 @@ expect "limite on Lotomania" 0 \
 expect "limite with Schonheim" 0 \
     "contagem 10-05-03-03: 12${nl}contagem 10-05-05-07: 12${nl}Schönheim 10-05-03-03: 14${nl}mínimo de cartelas ≥ 14 (Schönheim 10-05-03-03)${nl}" \
     "" -- limite 10 5 3 3
-expect "limite beyond 1000" 2 "" "V não pode passar de 1000.$nl" -- limite 1001 5 3 3
-expect "espelhar with too many arguments" 64 "" "$usage" -- espelhar 7 3 a b
-expect "conferir with too few" 64 "" "$usage" -- conferir 7 3 2
-expect "limite with a file" 64 "" "$usage" -- limite 7 3 2 2 f
+expect "limite beyond 1000" 2 "" "V não pode passar de 1.000.$nl" -- limite 1001 5 3 3
+expect "limite on its own inverse, each bound once" 0 \
+    "contagem 10-05-05-05: 252${nl}Schönheim 10-05-05-05: 252${nl}mínimo de cartelas ≥ 252 (contagem 10-05-05-05)${nl}" \
+    "" -- limite 10 5 5 5
+yes '1 2' | head -n 1030 >"$work/many-bad.txt"
+expect "a count meant for people is grouped" 2 "" \
+    "$(for n in $(seq 20); do echo "$work/many-bad.txt:$n: esperados 3 números, encontrados 2"; done)$nl$work/many-bad.txt: mais 1.010 linhas com erro$nl" \
+    -- conferir 7 3 2 2 "$work/many-bad.txt"
+
+# Each batch row reaches a pipe before the next line is written: a conversation, line by line.
+coproc batch { "$cli" --batch; }
+batch_pid=$batch_PID
+IFS= read -r -t 10 got_header <&"${batch[0]}"
+echo "25 15 11 15" >&"${batch[1]}"
+IFS= read -r -t 10 got_first <&"${batch[0]}"
+echo "10 12 2 5" >&"${batch[1]}"
+IFS= read -r -t 10 got_second <&"${batch[0]}"
+exec {batch[1]}>&-
+wait "$batch_pid"
+if [ "$got_header$nl" = "$header" ] && [[ $got_first == "1	25	15	11	15	ok	"* ]] &&
+    [[ $got_second == "2	10	12	2	5	recusada	"* ]]; then
+    passed=$((passed + 1))
+else
+    echo "FAIL: batch rows as the lines come: '$got_first' '$got_second'"
+    failures=$((failures + 1))
+fi
+
+# The system's messages in the user's language, where the system has them.
+if command -v localedef >/dev/null && [ -f /usr/share/locale/pt_BR/LC_MESSAGES/libc.mo ] &&
+    localedef -i pt_BR -f UTF-8 "$work/pt_BR.UTF-8" 2>/dev/null; then
+    runner="env LOCPATH=$work LC_ALL=pt_BR.UTF-8"
+    expect "a file error in Portuguese" 2 "" \
+        "matriz-cli: $work/none: Arquivo ou diretório inexistente$nl" -- espelhar 7 3 "$work/none"
+    expect "numbers keep their form" 0 "$example" "" -- 25 15 11 15
+    runner=
+fi
 
 # Ctrl+C stops a long check cleanly.
 "$cli" conferir --forcar 64 32 16 32 <(seq -s ' ' 32) >"$work/out" 2>"$work/err" &

@@ -18,7 +18,7 @@ for file in bin/matriz bin/matriz-cli share/man/man1/matriz.1.gz share/man/man1/
     share/doc/matriz-invertida/changelog.gz; do
     check "installs $file" test -f "$stage/usr/$file"
 done
-for size in 32 48 64 128 256; do
+for size in 16 22 24 32 48 64 128 256; do
     png="$stage/usr/share/icons/hicolor/${size}x$size/apps/$id.png"
     # The PNG header holds width and height as big-endian numbers at bytes 16 and 20.
     check "icon $size × $size" test "$(od -An -tu1 -j16 -N8 "$png" | tr -s ' ')" = \
