@@ -1,0 +1,222 @@
+// SPDX-License-Identifier: MIT
+#include "fechamentos/ticket_model.h"
+#include "fechamentos/window.h"
+
+#include <QComboBox>
+#include <QFile>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TMatrixParams)
+
+namespace {
+
+const QString Example = QStringLiteral(EXAMPLES_DIR "/lotofacil-25-15-11-15.txt");
+
+} // namespace
+
+class TFechamentosWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void checksTheExampleWheel();
+    void mirrorTwiceGivesTheOriginal();
+    void generatesAWheelTheCheckAccepts_data();
+    void generatesAWheelTheCheckAccepts();
+    void stoppingALongCheckLeavesTheWindowUsable();
+    void badTicketsAreListedAndNothingIsTaken_data();
+    void badTicketsAreListedAndNothingIsTaken();
+    void pdfHasOnePagePerSheetOfTickets();
+
+private:
+    QString Result() const { return m_window->ResultArea->toPlainText(); }
+    // Presses the button and waits for the work it starts to end.
+    void RunWork(QPushButton* button);
+
+    std::unique_ptr<TFechamentosWindow> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TFechamentosWindowTest::init()
+{
+    m_window = std::make_unique<TFechamentosWindow>();
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->DezenasEdit->clear();
+    m_window->SetQuadruple({ 25, 15, 11, 15 });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TFechamentosWindowTest::RunWork(QPushButton* button)
+{
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(m_window->StopButton->isEnabled() || finished.count() == 1);
+    QVERIFY(finished.count() == 1 || finished.wait(120'000));
+    QVERIFY(!m_window->StopButton->isEnabled());
+}
+
+void TFechamentosWindowTest::checksTheExampleWheel()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    QCOMPARE(m_window->CountLabel->text(), QStringLiteral("82 cartelas · mínimo possível ≥ 10"));
+    QCOMPARE(m_window->VerdictLabel->text(), QStringLiteral("Matriz invertida: 25-10-06-10"));
+    RunWork(m_window->CheckButton);
+    QCOMPARE(Result(),
+        QStringLiteral("3.268.760 sorteios conferidos, 0 sem garantia — garantia confirmada"));
+
+    // One ticket fewer leaves holes, and the first ones are listed.
+    auto tickets = m_window->Tickets->Tickets();
+    tickets.pop_back();
+    m_window->Tickets->SetTickets(tickets);
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().contains(QStringLiteral("garantia não confirmada\nPrimeiros sorteios sem "
+                                              "garantia:\n")),
+        qPrintable(Result()));
+}
+
+void TFechamentosWindowTest::mirrorTwiceGivesTheOriginal()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    const auto original = m_window->Tickets->Tickets();
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 25, 10, 6, 10 }));
+    QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), QStringLiteral("16"));
+    QCOMPARE(m_window->Tickets->columnCount(), 10);
+    // A Lotofácil bet takes 15 to 20 numbers: the mirrored tickets are flagged as such.
+    QCOMPARE(m_window->VerdictLabel->text(),
+        QStringLiteral("Matriz invertida: 25-15-11-15\n"
+                       "Lotofácil: cada aposta tem de 15 a 20 dezenas."));
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().endsWith(QStringLiteral("0 sem garantia — garantia confirmada")),
+        qPrintable(Result()));
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 25, 15, 11, 15 }));
+    QVERIFY(m_window->Tickets->Tickets() == original);
+}
+
+void TFechamentosWindowTest::generatesAWheelTheCheckAccepts_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<TMatrixParams>("wheel");
+    QTest::addColumn<QString>("firstNumber"); // the table's first cell
+
+    QTest::newRow("Lotofácil on positions")
+        << QStringLiteral("Lotofácil") << QString() << TMatrixParams { 18, 15, 13, 15 }
+        << QStringLiteral("01");
+    QTest::newRow("Mega-Sena on the player's numbers")
+        << QStringLiteral("Mega-Sena") << QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59")
+        << TMatrixParams { 12, 6, 4, 6 } << QStringLiteral("05");
+}
+
+void TFechamentosWindowTest::generatesAWheelTheCheckAccepts()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, dezenas);
+    QFETCH(TMatrixParams, wheel);
+    QFETCH(QString, firstNumber);
+    m_window->GameBox->setCurrentText(game);
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple(wheel);
+    m_window->SetGenerateBudget(2000, 7);
+
+    RunWork(m_window->GenerateButton);
+    QVERIFY2(Result().endsWith(QStringLiteral("garantia confirmada")), qPrintable(Result()));
+    QVERIFY(!m_window->Tickets->Tickets().empty());
+    QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), firstNumber);
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().endsWith(QStringLiteral(" 0 sem garantia — garantia confirmada")),
+        qPrintable(Result()));
+}
+
+void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
+{
+    m_window->SetQuadruple({ 128, 10, 3, 10 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QVERIFY(m_window->Working());
+    QVERIFY(m_window->StopButton->isEnabled());
+    QVERIFY(!m_window->GenerateButton->isEnabled());
+    QTest::qWait(100); // the window keeps answering meanwhile
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(finished.wait(30'000));
+    QVERIFY2(Result().startsWith(QStringLiteral("Conferência interrompida após ")),
+        qPrintable(Result()));
+    QVERIFY(!m_window->StopButton->isEnabled());
+    QVERIFY(m_window->CheckButton->isEnabled());
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 128, 118, 111, 118 }));
+}
+
+void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("opened") << true;
+    QTest::newRow("pasted") << false;
+}
+
+void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken()
+{
+    QFETCH(bool, fromFile);
+    QVERIFY(m_window->OpenWheel(Example));
+    const QByteArray text = "# bom e ruim\n"
+                            "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n"
+                            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 x\n"
+                            "\n"
+                            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 14\n";
+    if (fromFile) {
+        QFile file(m_dir.filePath(QStringLiteral("ruim.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        QVERIFY(!m_window->OpenWheel(file.fileName()));
+    } else {
+        m_window->PasteTickets(QString::fromUtf8(text));
+    }
+    QVERIFY2(Result().endsWith(QStringLiteral(", há linhas com erro:\n"
+                                              "linha 3: número inválido: 'x'\n"
+                                              "linha 5: número repetido: 14")),
+        qPrintable(Result()));
+    QCOMPARE(m_window->Tickets->rowCount(), 82);
+}
+
+void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    const QString path = m_dir.filePath(QStringLiteral("cartelas.pdf"));
+    QVERIFY2(m_window->ExportPdf(path), qPrintable(Result()));
+    QVERIFY2(
+        Result().endsWith(QStringLiteral(": 82 cartelas, 20 por página.")), qPrintable(Result()));
+    if (QStringLiteral(PDFINFO).isEmpty()
+        || QStringLiteral(PDFINFO).endsWith(QStringLiteral("NOTFOUND")))
+        QSKIP("pdfinfo (poppler-utils) is not installed");
+    QProcess pdfinfo;
+    pdfinfo.start(QStringLiteral(PDFINFO), { path });
+    QVERIFY(pdfinfo.waitForFinished(30'000));
+    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +5\n"))), qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: .* pts \\(A4\\)\n"))),
+        qPrintable(info));
+}
+
+QTEST_MAIN(TFechamentosWindowTest)
+#include "window_test.moc"
