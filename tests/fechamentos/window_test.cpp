@@ -10,7 +10,9 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QSignalSpy>
+#include <QSpinBox>
 #include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTest>
@@ -29,7 +31,11 @@ class TFechamentosWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // settings go to a test folder, not the user's
+        QSettings().clear();
+    }
     void init();
     void cleanup() { m_window.reset(); }
 
@@ -41,6 +47,7 @@ private slots:
     void badTicketsAreListedAndNothingIsTaken_data();
     void badTicketsAreListedAndNothingIsTaken();
     void pdfHasOnePagePerSheetOfTickets();
+    void remembersTheQuadrupleTheTimeAndTheGame();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -216,6 +223,19 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +5\n"))), qPrintable(info));
     QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: .* pts \\(A4\\)\n"))),
         qPrintable(info));
+}
+
+void TFechamentosWindowTest::remembersTheQuadrupleTheTimeAndTheGame()
+{
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SecondsBox->setValue(42);
+    m_window->close();
+
+    TFechamentosWindow next;
+    QCOMPARE(next.Quadruple(), (TMatrixParams { 12, 6, 4, 6 }));
+    QCOMPARE(next.GameBox->currentText(), QStringLiteral("Mega-Sena"));
+    QCOMPARE(next.SecondsBox->value(), 42);
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
