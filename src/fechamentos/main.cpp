@@ -3,6 +3,7 @@
 #include "fechamentos/window.h"
 
 #include <QApplication>
+#include <QIcon>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -11,6 +12,7 @@ int main(int argc, char* argv[])
     QApplication::setOrganizationName(QStringLiteral("Talvora"));
     QApplication::setApplicationName(QStringLiteral("matriz-fechamentos"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_FECHAMENTOS_ID));
+    QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MATRIZ_FECHAMENTOS_ID)));
 
     const QStringList args = QApplication::arguments().mid(1);
     if (args.size() != 0 && args.size() != 4 && args.size() != 5) {

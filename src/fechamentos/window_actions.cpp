@@ -121,11 +121,11 @@ void TFechamentosWindow::UpdateCount()
     CountLabel->setText(text);
     CountLabel->setAccessibleName(text);
 
-    const std::size_t chosen = ReadDezenas(DezenasEdit->text(), Game()).numbers.size();
-    const QString error = ReadDezenas(DezenasEdit->text(), Game()).error;
-    DezenasNote->setText(!error.isEmpty()
-            ? error
-            : QStringLiteral("%1 de %2 dezenas escolhidas").arg(chosen).arg(VBox->value()));
+    const TDezenas dezenas = ReadDezenas(DezenasEdit->text(), Game());
+    DezenasNote->setText(!dezenas.error.isEmpty() ? dezenas.error
+                                                  : QStringLiteral("%1 de %2 dezenas escolhidas")
+                                                        .arg(dezenas.numbers.size())
+                                                        .arg(VBox->value()));
     DezenasNote->setAccessibleName(DezenasNote->text());
     Tickets->SetDezenas(ActiveDezenas());
 }

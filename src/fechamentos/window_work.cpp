@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
+#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 #include <charconv>
@@ -65,6 +66,26 @@ int PerMille(TUInt128 checked, TUInt128 draws)
     const TUInt128 done = draws >= ProgressSteps ? checked / (draws / ProgressSteps)
                                                  : checked * ProgressSteps / draws;
     return int(std::min<TUInt128>(done, ProgressSteps));
+}
+
+// The work's result; an exception from the core (memory running out) stays on this side of the
+// event loop and comes back as its text.
+template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, QString& failure)
+{
+    try {
+        try {
+            return watcher.result();
+        } catch (const QUnhandledException& e) {
+            if (e.exception())
+                std::rethrow_exception(e.exception());
+            throw;
+        }
+    } catch (const std::exception& e) {
+        failure = QString::fromLocal8Bit(e.what());
+    } catch (...) {
+        failure = QStringLiteral("erro desconhecido");
+    }
+    return std::nullopt;
 }
 
 } // namespace
@@ -136,9 +157,15 @@ void TFechamentosWindow::CheckButtonClick()
 
 void TFechamentosWindow::CheckFinished()
 {
-    const TCoverageReport report = m_checkWatcher.result();
+    QString failure;
+    const auto report = TakeResult(m_checkWatcher, failure);
     EndWork();
-    ShowResult(CoverageText(report));
+    if (report) {
+        Progress->setValue(report->interrupted ? 0 : ProgressSteps);
+        ShowResult(CoverageText(*report));
+    } else {
+        ShowResult(QStringLiteral("A conferência falhou: %1").arg(failure));
+    }
     emit WorkFinished();
 }
 
@@ -183,13 +210,21 @@ void TFechamentosWindow::GenerateButtonClick()
 
 void TFechamentosWindow::GenerateFinished()
 {
-    TGenerateResult result = m_generateWatcher.result();
+    QString failure;
+    auto generated = TakeResult(m_generateWatcher, failure);
     EndWork();
+    if (!generated) {
+        ShowResult(QStringLiteral("A geração falhou: %1").arg(failure));
+        emit WorkFinished();
+        return;
+    }
+    TGenerateResult& result = *generated;
     if (result.tickets.empty()) {
         ShowResult(QStringLiteral("Geração interrompida antes do primeiro fechamento completo."));
     } else {
         const std::size_t count = result.tickets.size();
         Tickets->SetTickets(std::move(result.tickets));
+        Progress->setValue(Progress->maximum());
         ShowResult(QStringLiteral("Fechamento gerado com %1%2 — garantia confirmada")
                        .arg(PluralTickets(count),
                            result.interrupted ? QStringLiteral(" (parado)") : QString()));
