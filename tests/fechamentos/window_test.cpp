@@ -4,6 +4,7 @@
 
 #include <QComboBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -24,6 +25,14 @@ Q_DECLARE_METATYPE(TMatrixParams)
 namespace {
 
 const QString Example = QStringLiteral(EXAMPLES_DIR "/lotofacil-25-15-11-15.txt");
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
 
 } // namespace
 
@@ -46,7 +55,9 @@ private slots:
     void stoppingALongCheckLeavesTheWindowUsable();
     void badTicketsAreListedAndNothingIsTaken_data();
     void badTicketsAreListedAndNothingIsTaken();
+    void pdfHasOnePagePerSheetOfTickets_data();
     void pdfHasOnePagePerSheetOfTickets();
+    void pdfRefusesNumbersOffTheGameGrid();
     void remembersTheQuadrupleTheTimeAndTheGame();
 
 private:
@@ -206,23 +217,73 @@ void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken()
     QCOMPARE(m_window->Tickets->rowCount(), 82);
 }
 
+void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<TMatrixParams>("wheel");
+    QTest::addColumn<QString>("tickets"); // pasted; empty: the example file
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text"); // on the first page
+
+    QTest::newRow("Lotofácil example") << QStringLiteral("Lotofácil") << QString()
+                                       << TMatrixParams { 25, 15, 11, 15 } << QString() << 20 << 5
+                                       << QStringLiteral("Lotofácil — fechamento 25-15-11-15 — "
+                                                         "82 cartelas — página 1 de 5");
+    const QString nine = QStringLiteral("1 2 3 4 5 6\n7 8 9 10 11 12\n1 2 3 7 8 9\n"
+                                        "4 5 6 10 11 12\n1 4 7 10 2 5\n3 6 9 12 8 11\n"
+                                        "1 5 9 2 6 10\n3 7 11 4 8 12\n1 6 11 3 8 12\n");
+    QTest::newRow("Mega-Sena on the player's numbers")
+        << QStringLiteral("Mega-Sena") << QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59")
+        << TMatrixParams { 12, 6, 4, 6 } << nine << 8 << 2
+        << QStringLiteral("Suas dezenas: 05 11 17 23 29 31 37 41 43 47 53 59");
+}
+
 void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
 {
-    QVERIFY(m_window->OpenWheel(Example));
+    QFETCH(QString, game);
+    QFETCH(QString, dezenas);
+    QFETCH(TMatrixParams, wheel);
+    QFETCH(QString, tickets);
+    QFETCH(int, perPage);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+    m_window->GameBox->setCurrentText(game);
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple(wheel);
+    if (tickets.isEmpty())
+        QVERIFY(m_window->OpenWheel(Example));
+    else
+        m_window->PasteTickets(tickets);
+
     const QString path = m_dir.filePath(QStringLiteral("cartelas.pdf"));
     QVERIFY2(m_window->ExportPdf(path), qPrintable(Result()));
-    QVERIFY2(
-        Result().endsWith(QStringLiteral(": 82 cartelas, 20 por página.")), qPrintable(Result()));
-    if (QStringLiteral(PDFINFO).isEmpty()
-        || QStringLiteral(PDFINFO).endsWith(QStringLiteral("NOTFOUND")))
-        QSKIP("pdfinfo (poppler-utils) is not installed");
-    QProcess pdfinfo;
-    pdfinfo.start(QStringLiteral(PDFINFO), { path });
-    QVERIFY(pdfinfo.waitForFinished(30'000));
-    const QString info = QString::fromUtf8(pdfinfo.readAllStandardOutput());
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +5\n"))), qPrintable(info));
-    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: .* pts \\(A4\\)\n"))),
+    QVERIFY2(Result().endsWith(QStringLiteral(" cartelas, %1 por página.").arg(perPage)),
+        qPrintable(Result()));
+    if (!QFileInfo(QStringLiteral(PDFINFO)).isExecutable())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    const QString info = Run(QStringLiteral(PDFINFO), { path });
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +%1\n").arg(pages))),
         qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: .* \\(A4\\)\n"))),
+        qPrintable(info));
+    const QString firstPage = Run(QStringLiteral(PDFTOTEXT),
+        { QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY2(firstPage.contains(text), qPrintable(firstPage));
+}
+
+void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
+{
+    m_window->SetQuadruple({ 30, 15, 11, 15 });
+    QVERIFY(m_window->OpenWheel(Example));
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton); // the tickets now reach 30
+    const QString path = m_dir.filePath(QStringLiteral("fora.pdf"));
+    QVERIFY(!m_window->ExportPdf(path));
+    QVERIFY2(Result().contains(QStringLiteral(", fora da grade de 01 a 25: escolha suas dezenas ou "
+                                              "outro jogo.")),
+        qPrintable(Result()));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TFechamentosWindowTest::remembersTheQuadrupleTheTimeAndTheGame()
