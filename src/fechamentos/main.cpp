@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QIcon>
+#include <QSpinBox>
 #include <QTextStream>
 
 int main(int argc, char* argv[])
@@ -21,12 +22,15 @@ int main(int argc, char* argv[])
     }
     TFechamentosWindow window;
     if (args.size() >= 4) {
+        const QSpinBox* boxes[] = { window.VBox, window.KBox, window.TBox, window.MBox };
         int values[4];
         for (int i = 0; i < 4; ++i) {
             bool ok = false;
             values[i] = args[i].toInt(&ok);
-            if (!ok) {
-                QTextStream(stderr) << "matriz-fechamentos: não é um número: " << args[i] << '\n';
+            if (!ok || values[i] < boxes[i]->minimum() || values[i] > boxes[i]->maximum()) {
+                QTextStream(stderr) << "matriz-fechamentos: " << boxes[i]->accessibleName()
+                                    << " precisa estar entre " << boxes[i]->minimum() << " e "
+                                    << boxes[i]->maximum() << ": " << args[i] << '\n';
                 return 2;
             }
         }
