@@ -2,9 +2,13 @@
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/window.h"
 
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QClipboard>
 #include <QComboBox>
 #include <QFile>
 #include <QFileInfo>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -15,6 +19,7 @@
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QStandardPaths>
+#include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -59,6 +64,7 @@ private slots:
     void pdfHasOnePagePerSheetOfTickets();
     void pdfRefusesNumbersOffTheGameGrid();
     void remembersTheQuadrupleTheTimeAndTheGame();
+    void everyControlIsNamedForScreenReaders();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -208,7 +214,9 @@ void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken()
         file.close();
         QVERIFY(!m_window->OpenWheel(file.fileName()));
     } else {
-        m_window->PasteTickets(QString::fromUtf8(text));
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        m_window->TicketTable->setFocus();
+        QTest::keyClick(m_window->TicketTable, Qt::Key_V, Qt::ControlModifier);
     }
     QVERIFY2(Result().endsWith(QStringLiteral(", há linhas com erro:\n"
                                               "linha 3: número inválido: 'x'\n"
@@ -297,6 +305,32 @@ void TFechamentosWindowTest::remembersTheQuadrupleTheTimeAndTheGame()
     QCOMPARE(next.Quadruple(), (TMatrixParams { 12, 6, 4, 6 }));
     QCOMPARE(next.GameBox->currentText(), QStringLiteral("Mega-Sena"));
     QCOMPARE(next.SecondsBox->value(), 42);
+}
+
+void TFechamentosWindowTest::everyControlIsNamedForScreenReaders()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    for (QWidget* control : m_window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible()
+            || qobject_cast<QAbstractSpinBox*>(control->parentWidget())
+            || qobject_cast<QComboBox*>(control->parentWidget()))
+            continue; // a spin box's and a combo box's own line edits speak through them
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(name, button->text());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->TBox)->text(QAccessible::Description),
+        QStringLiteral("Prêmio a ser garantido"));
+
+    QVERIFY(!m_window->ExportPdf(m_dir.filePath(QStringLiteral("vazio.pdf"))));
+    QAccessibleTextInterface* result
+        = QAccessible::queryAccessibleInterface(m_window->ResultArea)->textInterface();
+    QVERIFY(result);
+    QCOMPARE(result->text(0, result->characterCount()),
+        QStringLiteral("Não há cartelas para exportar."));
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
