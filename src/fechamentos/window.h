@@ -102,6 +102,7 @@ private:
     void GameChanged();
     void DezenasTyped();
     void DezenaToggled(int number, bool chosen);
+    void ShowDezenas();
     void UpdateVerdict();
     void UpdateCount();
     std::vector<int> ActiveDezenas() const;

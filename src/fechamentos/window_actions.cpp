@@ -35,6 +35,12 @@ QString GroupDigits(const std::string& digits)
     return grouped;
 }
 
+QString CheckMessage(TMatrixCheck check)
+{
+    const std::string_view message = MatrixCheckMessage(check);
+    return QString::fromUtf8(message.data(), qsizetype(message.size()));
+}
+
 } // namespace
 
 TMatrixParams TFechamentosWindow::Quadruple() const
@@ -68,9 +74,19 @@ void TFechamentosWindow::GameChanged()
 
 void TFechamentosWindow::DezenasTyped()
 {
-    const TDezenas read = ReadDezenas(DezenasEdit->text(), Game());
-    DezenasGrid->SetChosen(read.numbers);
-    UpdateCount();
+    DezenasGrid->SetChosen(ReadDezenas(DezenasEdit->text(), Game()).numbers);
+    ShowDezenas();
+}
+
+void TFechamentosWindow::ShowDezenas()
+{
+    const TDezenas dezenas = ReadDezenas(DezenasEdit->text(), Game());
+    DezenasNote->setText(!dezenas.error.isEmpty() ? dezenas.error
+                                                  : QStringLiteral("%1 de %2 dezenas escolhidas")
+                                                        .arg(dezenas.numbers.size())
+                                                        .arg(VBox->value()));
+    DezenasNote->setAccessibleName(DezenasNote->text());
+    Tickets->SetDezenas(ActiveDezenas());
 }
 
 void TFechamentosWindow::DezenaToggled(int number, bool chosen)
@@ -98,13 +114,13 @@ void TFechamentosWindow::UpdateVerdict()
     const TMatrixCheck check = CheckMatrixParams(wheel);
     QString text = check == mcAccepted ? QStringLiteral("Matriz invertida: ")
             + QString::fromStdString(FormatMatrix(InvertMatrix(wheel)))
-                                       : QString::fromUtf8(MatrixCheckMessage(check).data(),
-                                           qsizetype(MatrixCheckMessage(check).size()));
+                                       : CheckMessage(check);
     if (const QString note = BetSizeNote(Game(), wheel.K); !note.isEmpty())
         text += QLatin1Char('\n') + note;
     VerdictLabel->setText(text);
     VerdictLabel->setAccessibleName(text);
     UpdateCount();
+    ShowDezenas(); // "x de V dezenas", and V of them replace the positions
 }
 
 void TFechamentosWindow::UpdateCount()
@@ -120,14 +136,6 @@ void TFechamentosWindow::UpdateCount()
     }
     CountLabel->setText(text);
     CountLabel->setAccessibleName(text);
-
-    const TDezenas dezenas = ReadDezenas(DezenasEdit->text(), Game());
-    DezenasNote->setText(!dezenas.error.isEmpty() ? dezenas.error
-                                                  : QStringLiteral("%1 de %2 dezenas escolhidas")
-                                                        .arg(dezenas.numbers.size())
-                                                        .arg(VBox->value()));
-    DezenasNote->setAccessibleName(DezenasNote->text());
-    Tickets->SetDezenas(ActiveDezenas());
 }
 
 // Why the table and the quadruple cannot be worked on together, or nothing.
@@ -135,8 +143,7 @@ std::optional<QString> TFechamentosWindow::WheelRefusal() const
 {
     const TMatrixParams wheel = Quadruple();
     if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
-        return QString::fromUtf8(
-            MatrixCheckMessage(check).data(), qsizetype(MatrixCheckMessage(check).size()));
+        return CheckMessage(check);
     if (wheel.K < 1)
         return QStringLiteral("K precisa ser pelo menos 1.");
     if (wheel.T < 0)
@@ -200,7 +207,13 @@ bool TFechamentosWindow::SaveWheel(const QString& path)
         return false;
     }
     m_folder = QFileInfo(path).absolutePath();
-    ShowResult(QStringLiteral("%1 salvo.").arg(QFileInfo(path).fileName()));
+    ShowResult(QStringLiteral("%1 salvo.").arg(QFileInfo(path).fileName())
+        + (SaveDezenasBox->isChecked() && !withDezenas
+                ? QStringLiteral(" As cartelas foram salvas com as posições 01 a %1: escolha %2 "
+                                 "dezenas para salvá-las com elas.")
+                      .arg(FormatGameNumber(wheel.V))
+                      .arg(wheel.V)
+                : QString()));
     return true;
 }
 

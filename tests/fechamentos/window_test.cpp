@@ -4,6 +4,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
 #include <QFile>
@@ -60,6 +61,8 @@ private slots:
     void stoppingALongCheckLeavesTheWindowUsable();
     void badTicketsAreListedAndNothingIsTaken_data();
     void badTicketsAreListedAndNothingIsTaken();
+    void savesTheCanonicalFormOrThePlayersNumbers_data();
+    void savesTheCanonicalFormOrThePlayersNumbers();
     void pdfHasOnePagePerSheetOfTickets_data();
     void pdfHasOnePagePerSheetOfTickets();
     void pdfRefusesNumbersOffTheGameGrid();
@@ -223,6 +226,51 @@ void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken()
                                               "linha 5: número repetido: 14")),
         qPrintable(Result()));
     QCOMPARE(m_window->Tickets->rowCount(), 82);
+}
+
+void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers_data()
+{
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<bool>("withDezenas");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reopens"); // against the same V and K, giving the same tickets
+
+    const QString header = QStringLiteral("# Mega-Sena C(12, 6, 4, 6): 2 cartelas\n");
+    const QString twelve = QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59");
+    QTest::newRow("positions") << twelve << false
+                               << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n")
+                               << true;
+    QTest::newRow("the player's numbers") << twelve << true
+                                          << header + QStringLiteral("# com as dezenas ") + twelve
+            + QStringLiteral("\n05-11-17-23-29-31\n37-41-43-47-53-59\n")
+                                          << false;
+    QTest::newRow("positions until V numbers are chosen")
+        << QStringLiteral("05 11") << true
+        << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n") << true;
+}
+
+void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers()
+{
+    QFETCH(QString, dezenas);
+    QFETCH(bool, withDezenas);
+    QFETCH(QString, text);
+    QFETCH(bool, reopens);
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("6 5 4 3 2 1\n7,8,9,10,11,12"));
+    m_window->SaveDezenasBox->setChecked(withDezenas);
+    const auto tickets = m_window->Tickets->Tickets();
+
+    const QString path = m_dir.filePath(QStringLiteral("fechamento.txt"));
+    QVERIFY2(m_window->SaveWheel(path), qPrintable(Result()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), text);
+    m_window->Tickets->SetTickets({});
+    QCOMPARE(m_window->OpenWheel(path), reopens);
+    if (reopens)
+        QVERIFY(m_window->Tickets->Tickets() == tickets);
 }
 
 void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets_data()
