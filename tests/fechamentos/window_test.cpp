@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: MIT
+#include "fechamentos/number_grid.h"
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/window.h"
 
@@ -23,6 +24,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolButton>
 
 #include <memory>
 
@@ -68,6 +70,7 @@ private slots:
     void pdfRefusesNumbersOffTheGameGrid();
     void remembersTheQuadrupleTheTimeAndTheGame();
     void everyControlIsNamedForScreenReaders();
+    void numbersAreChosenOnTheGrid();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -379,6 +382,24 @@ void TFechamentosWindowTest::everyControlIsNamedForScreenReaders()
     QVERIFY(result);
     QCOMPARE(result->text(0, result->characterCount()),
         QStringLiteral("Não há cartelas para exportar."));
+}
+
+void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    for (int number : { 60, 5, 11 })
+        QTest::mouseClick(m_window->DezenasGrid->Button(number), Qt::LeftButton);
+    QTest::mouseClick(m_window->DezenasGrid->Button(60), Qt::LeftButton); // dropped again
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("05 11"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("2 de 12 dezenas escolhidas"));
+
+    // Typed numbers light up on the grid; a game without them says so.
+    QTest::keyClicks(m_window->DezenasEdit, QStringLiteral(" 60"));
+    QVERIFY(m_window->DezenasGrid->Button(60)->isChecked());
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("60 não está entre 01 e 25"));
+    QVERIFY(m_window->DezenasGrid->Button(5)->isChecked());
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
