@@ -93,7 +93,7 @@ void DrawTicket(QPainter& painter, const TGridShape& shape, QPointF at, int numb
 
 std::pair<int, int> SheetRange(const TWheelSheet& sheet)
 {
-    if (sheet.game->minBet != 0)
+    if (sheet.game->drawn != 0) // a real game's slip, whatever numbers are in use
         return { sheet.game->first, sheet.game->last };
     const int largest = sheet.dezenas.empty() ? sheet.wheel.V : sheet.dezenas.back();
     return { 1, std::clamp(largest, 1, MaxWheelNumbers) };

@@ -17,6 +17,8 @@
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
@@ -96,7 +98,13 @@ QWidget* TFechamentosWindow::CreateGamePanel()
     grid->addWidget(dezenasLabel, 1, 0);
     grid->addWidget(DezenasEdit, 1, 1);
     grid->addWidget(DezenasNote, 2, 1);
-    grid->addWidget(DezenasGrid, 0, 2, 4, 1);
+    // Games of 80 numbers and more scroll rather than stretch the window.
+    m_gridScroll = new QScrollArea;
+    m_gridScroll->setWidget(DezenasGrid);
+    m_gridScroll->setWidgetResizable(true);
+    m_gridScroll->setFrameShape(QFrame::NoFrame);
+    m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grid->addWidget(m_gridScroll, 0, 2, 4, 1);
     grid->setColumnStretch(1, 1);
     return panel;
 }

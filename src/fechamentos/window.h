@@ -26,6 +26,7 @@ class QLineEdit;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
+class QScrollArea;
 class QSpinBox;
 class QTableView;
 class TNumberGrid;
@@ -127,4 +128,5 @@ private:
     std::optional<std::uint64_t> m_generateSeed;
     bool m_generateBySteps = false;
     QString m_folder;
+    QScrollArea* m_gridScroll = nullptr;
 };

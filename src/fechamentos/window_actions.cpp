@@ -16,6 +16,8 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
 
@@ -69,6 +71,12 @@ void TFechamentosWindow::ShowResult(const QString& text)
 void TFechamentosWindow::GameChanged()
 {
     DezenasGrid->SetGame(Game());
+    const QSize grid = DezenasGrid->sizeHint();
+    constexpr int RowsShown = 7;
+    const int rowHeight
+        = grid.height() / ((Game().Count() + Game().slipColumns - 1) / Game().slipColumns);
+    m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
+        std::min(grid.height(), RowsShown * rowHeight));
     DezenasTyped(); // numbers outside the new game are refused there
 }
 
