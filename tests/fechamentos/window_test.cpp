@@ -61,6 +61,7 @@ private slots:
     void generatesAWheelTheCheckAccepts_data();
     void generatesAWheelTheCheckAccepts();
     void stoppingALongCheckLeavesTheWindowUsable();
+    void closingDuringALongCheckStopsIt();
     void badTicketsAreListedAndNothingIsTaken_data();
     void badTicketsAreListedAndNothingIsTaken();
     void savesTheCanonicalFormOrThePlayersNumbers_data();
@@ -196,6 +197,17 @@ void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 
     QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
     QCOMPARE(m_window->Quadruple(), (TMatrixParams { 128, 118, 111, 118 }));
+}
+
+void TFechamentosWindowTest::closingDuringALongCheckStopsIt()
+{
+    m_window->SetQuadruple({ 128, 10, 3, 10 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QVERIFY(m_window->Working());
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->Working());
+    QCOMPARE(QSettings().value(QStringLiteral("V")).toInt(), 128);
 }
 
 void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken_data()
