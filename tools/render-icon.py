@@ -5,6 +5,9 @@ red on the left half and mirrored in teal on the right (a wheel and its inverted
 
 Writes src/app/icons/matriz.xpm (the 32 × 32 window icon, a few indexed colours) and, in
 packaging/icons/, the SVG and the PNGs of the hicolor theme. Run it after changing the design.
+
+The wheels window (Fechamentos) has a sibling icon: the same tile with a stack of tickets, the
+front one marked in red.
 """
 import os
 
@@ -45,7 +48,34 @@ def colour_at(u, v):
     return CARD
 
 
-def raster(size, samples):
+# The stack of tickets: the back card, the front card and its 3 × 3 cells, in the 32-unit design.
+BACK, FRONT = (9, 3, 28, 22), (4, 9, 23, 28)
+STACK_MARKED = {(0, 0), (0, 2), (1, 1), (2, 0), (2, 1)}
+
+
+def stack_cells():
+    for row in range(3):
+        for col in range(3):
+            yield 6 + 6 * col, 11 + 6 * row, RED if (row, col) in STACK_MARKED else CELL
+
+
+def stack_colour_at(u, v):
+    """The wheels window's icon: the calculator's tile holding a stack of tickets."""
+    if colour_at(u, v) is None:
+        return None
+    left, top, right, bottom = FRONT
+    if left <= u < right and top <= v < bottom:
+        for x, y, colour in stack_cells():
+            if x <= u < x + 4 and y <= v < y + 4:
+                return colour
+        return CARD
+    left, top, right, bottom = BACK
+    if left <= u < right and top <= v < bottom:
+        return CELL
+    return TILE
+
+
+def raster(size, samples, colour_at=colour_at):
     """RGBA rows, each pixel the average of samples × samples points."""
     rows = []
     for y in range(size):
@@ -89,13 +119,34 @@ def write_svg(path):
         out.write("\n".join(parts) + "\n")
 
 
+def write_stack_svg(path):
+    def hexc(c):
+        return f"#{c[0]:02X}{c[1]:02X}{c[2]:02X}"
+
+    def rect(box, colour):
+        left, top, right, bottom = box
+        return f'  <rect x="{left}" y="{top}" width="{right - left}" height="{bottom - top}" fill="{hexc(colour)}"/>'
+    parts = [f'<svg xmlns="http://www.w3.org/2000/svg" width="32" height="32" viewBox="0 0 32 32">',
+             f'  <rect width="32" height="32" rx="{RADIUS}" fill="{hexc(TILE)}"/>',
+             rect(BACK, CELL), rect(FRONT, CARD)]
+    parts += [rect((x, y, x + 4, y + 4), c) for x, y, c in stack_cells()]
+    parts.append("</svg>")
+    with open(path, "w") as out:
+        out.write("\n".join(parts) + "\n")
+
+
 def main():
     write_xpm(os.path.join(ROOT, "src", "app", "icons", "matriz.xpm"), raster(32, 1))
     icons = os.path.join(ROOT, "packaging", "icons")
     os.makedirs(icons, exist_ok=True)
     write_svg(os.path.join(icons, f"{APP_ID}.svg"))
-    for size in (16, 22, 24, 32, 48, 64, 128, 256):
+    sizes = (16, 22, 24, 32, 48, 64, 128, 256)
+    for size in sizes:
         write_png(os.path.join(icons, f"{APP_ID}-{size}.png"), raster(size, 1 if size == 32 else 4))
+    write_stack_svg(os.path.join(icons, f"{APP_ID}.Fechamentos.svg"))
+    for size in sizes:
+        write_png(os.path.join(icons, f"{APP_ID}.Fechamentos-{size}.png"),
+                  raster(size, 1 if size == 32 else 4, stack_colour_at))
 
 
 if __name__ == "__main__":

@@ -26,6 +26,13 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 
 check "desktop-file-validate" desktop-file-validate "$desktop"
+# The wheels window: its own program, entry, icon and manual page in the same tree.
+for file in bin/matriz-fechamentos share/applications/$id.Fechamentos.desktop \
+    share/icons/hicolor/256x256/apps/$id.Fechamentos.png share/man/man1/matriz-fechamentos.1.gz; do
+    check "installs $file" test -f "$stage/usr/$file"
+done
+check "desktop-file-validate Fechamentos" \
+    desktop-file-validate "$stage/usr/share/applications/$id.Fechamentos.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
 exec_line=$(sed -n 's/^Exec=//p' "$desktop")
 check "Exec names an installed program" test -x "$stage/usr/bin/${exec_line%% *}"

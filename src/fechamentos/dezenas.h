@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The player's own numbers ("Suas dezenas"). A wheel is written over positions 1..V; once the
+// player has chosen exactly V numbers of the game, position p stands for the p-th smallest of
+// them, as every wheel tool does. Until then the positions are shown as they are.
+
+#include "calculator/wheel.h"
+#include "fechamentos/games.h"
+
+#include <QString>
+
+#include <vector>
+
+struct TDezenas {
+    std::vector<int> numbers; // ascending, distinct, within the game
+    QString error; // why the text was refused; empty when it was read
+};
+
+// The numbers typed by the player, separated by blanks, commas, semicolons or hyphens:
+//   "7, 3 12" ⇒ {3, 7, 12}   "3 x" ⇒ "dezena inválida: 'x'"   "3 3" ⇒ "dezena repetida: 03"
+//   "61" on Mega-Sena ⇒ "61 não está entre 01 e 60"
+TDezenas ReadDezenas(const QString& text, const TGame& game);
+
+// {3, 7, 12} ⇒ "03 07 12".
+QString FormatDezenas(const std::vector<int>& numbers);
+
+// The ticket's numbers in ascending order: the player's (when `dezenas` holds one number per
+// position) or the positions themselves.
+std::vector<int> TicketNumbers(const TTicket& ticket, const std::vector<int>& dezenas);
+
+// The ticket as "%2.2d" numbers joined by "-", with the player's numbers: "03-07-12".
+QString FormatTicketNumbers(const TTicket& ticket, const std::vector<int>& dezenas);

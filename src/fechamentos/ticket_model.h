@@ -1,0 +1,38 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The wheel as a table: one row per ticket, one column per number, each shown in two digits,
+// with the player's numbers in place of the positions when they are set (see dezenas.h).
+
+#include "calculator/wheel.h"
+
+#include <QAbstractTableModel>
+
+#include <vector>
+
+class TTicketModel : public QAbstractTableModel {
+    Q_OBJECT
+
+public:
+    using QAbstractTableModel::QAbstractTableModel;
+
+    const std::vector<TTicket>& Tickets() const { return m_tickets; }
+    void SetTickets(std::vector<TTicket> tickets);
+    void AppendTickets(const std::vector<TTicket>& tickets);
+
+    const std::vector<int>& Dezenas() const { return m_dezenas; }
+    void SetDezenas(std::vector<int> dezenas); // empty: show the positions 1..V
+
+    int rowCount(const QModelIndex& parent = {}) const override;
+    int columnCount(const QModelIndex& parent = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int section, Qt::Orientation orientation, int role) const override;
+
+signals:
+    void TicketsChanged();
+
+private:
+    std::vector<TTicket> m_tickets;
+    std::vector<int> m_dezenas;
+    int m_columns = 0; // the most numbers on a ticket
+};

@@ -1,0 +1,33 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Printable sheets of a wheel for filling in betting slips: A4 pages, each with a header naming
+// the game, the quadruple and the count, then as many tickets as fit, each a grid of the game's
+// numbers laid out as on the slip with the ticket's numbers marked.
+
+#include "calculator/matrix.h"
+#include "calculator/wheel.h"
+#include "fechamentos/games.h"
+
+#include <QString>
+
+#include <optional>
+#include <vector>
+
+struct TWheelSheet {
+    const TGame* game = nullptr;
+    TMatrixParams wheel;
+    std::vector<TTicket> tickets;
+    std::vector<int> dezenas; // the player's numbers, one per position, or empty (see dezenas.h)
+};
+
+// The numbers the sheet's grids hold: the game's, or for "Outra" 1 up to the largest in use.
+std::pair<int, int> SheetRange(const TWheelSheet& sheet);
+
+int TicketsPerPage(const TWheelSheet& sheet);
+
+// Why the tickets cannot be printed on the game's grid (a number outside it), or nothing.
+std::optional<QString> SheetRefusal(const TWheelSheet& sheet);
+
+// Writes the PDF; the error's text when the file cannot be written.
+std::optional<QString> WriteWheelPdf(const QString& path, const TWheelSheet& sheet);

@@ -1,0 +1,315 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/bounds.h"
+#include "fechamentos/dezenas.h"
+#include "fechamentos/number_grid.h"
+#include "fechamentos/ticket_model.h"
+#include "fechamentos/wheel_text.h"
+#include "fechamentos/window.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QSaveFile>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSettings>
+#include <QSpinBox>
+
+#include <algorithm>
+
+namespace {
+
+constexpr qint64 MaxWheelFileBytes = 64 * 1024 * 1024;
+const QString WheelFilter = QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)");
+
+// "12345" ⇒ "12.345": the bounds come as plain decimal digits.
+QString GroupDigits(const std::string& digits)
+{
+    QString grouped = QString::fromStdString(digits);
+    for (qsizetype at = grouped.size() - 3; at > 0; at -= 3)
+        grouped.insert(at, QLatin1Char('.'));
+    return grouped;
+}
+
+QString CheckMessage(TMatrixCheck check)
+{
+    const std::string_view message = MatrixCheckMessage(check);
+    return QString::fromUtf8(message.data(), qsizetype(message.size()));
+}
+
+} // namespace
+
+TMatrixParams TFechamentosWindow::Quadruple() const
+{
+    return { VBox->value(), KBox->value(), TBox->value(), MBox->value() };
+}
+
+void TFechamentosWindow::SetQuadruple(const TMatrixParams& wheel)
+{
+    VBox->setValue(wheel.V);
+    KBox->setValue(wheel.K);
+    TBox->setValue(wheel.T);
+    MBox->setValue(wheel.M);
+}
+
+const TGame& TFechamentosWindow::Game() const
+{
+    return GameNamed(GameBox->currentText());
+}
+
+void TFechamentosWindow::ShowResult(const QString& text)
+{
+    ResultArea->setPlainText(text);
+}
+
+void TFechamentosWindow::GameChanged()
+{
+    DezenasGrid->SetGame(Game());
+    const QSize grid = DezenasGrid->sizeHint();
+    constexpr int RowsShown = 7;
+    const int rowHeight
+        = grid.height() / ((Game().Count() + Game().slipColumns - 1) / Game().slipColumns);
+    m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
+        std::min(grid.height(), RowsShown * rowHeight));
+    DezenasTyped(); // numbers outside the new game are refused there
+}
+
+void TFechamentosWindow::DezenasTyped()
+{
+    DezenasGrid->SetChosen(ReadDezenas(DezenasEdit->text(), Game()).numbers);
+    ShowDezenas();
+}
+
+void TFechamentosWindow::ShowDezenas()
+{
+    const TDezenas dezenas = ReadDezenas(DezenasEdit->text(), Game());
+    DezenasNote->setText(!dezenas.error.isEmpty() ? dezenas.error
+                                                  : QStringLiteral("%1 de %2 dezenas escolhidas")
+                                                        .arg(dezenas.numbers.size())
+                                                        .arg(VBox->value()));
+    DezenasNote->setAccessibleName(DezenasNote->text());
+    Tickets->SetDezenas(ActiveDezenas());
+}
+
+void TFechamentosWindow::DezenaToggled(int number, bool chosen)
+{
+    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
+    std::erase(numbers, number);
+    if (chosen)
+        numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), number), number);
+    DezenasEdit->setText(FormatDezenas(numbers));
+    DezenasTyped();
+}
+
+// The player's numbers in place of the positions once there is one for each of 1..V.
+std::vector<int> TFechamentosWindow::ActiveDezenas() const
+{
+    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
+    if (numbers.size() != std::size_t(VBox->value()))
+        numbers.clear();
+    return numbers;
+}
+
+void TFechamentosWindow::UpdateVerdict()
+{
+    const TMatrixParams wheel = Quadruple();
+    const TMatrixCheck check = CheckMatrixParams(wheel);
+    QString text = check == mcAccepted ? QStringLiteral("Matriz invertida: ")
+            + QString::fromStdString(FormatMatrix(InvertMatrix(wheel)))
+                                       : CheckMessage(check);
+    if (const QString note = BetSizeNote(Game(), wheel.K); !note.isEmpty())
+        text += QLatin1Char('\n') + note;
+    VerdictLabel->setText(text);
+    VerdictLabel->setAccessibleName(text);
+    UpdateCount();
+    ShowDezenas(); // "x de V dezenas", and V of them replace the positions
+}
+
+void TFechamentosWindow::UpdateCount()
+{
+    const TMatrixParams wheel = Quadruple();
+    const std::size_t count = Tickets->Tickets().size();
+    QString text
+        = count == 1 ? QStringLiteral("1 cartela") : QStringLiteral("%1 cartelas").arg(count);
+    if (CheckMatrixParams(wheel) == mcAccepted && wheel.K >= 1 && wheel.T >= 0 && wheel.M >= 1) {
+        const TLowerBounds bounds = WheelLowerBounds(wheel);
+        text += QStringLiteral(" · mínimo possível ≥ ")
+            + GroupDigits(bounds.bounds[bounds.best].tickets);
+    }
+    CountLabel->setText(text);
+    CountLabel->setAccessibleName(text);
+}
+
+// Why the table and the quadruple cannot be worked on together, or nothing.
+std::optional<QString> TFechamentosWindow::WheelRefusal() const
+{
+    const TMatrixParams wheel = Quadruple();
+    if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
+        return CheckMessage(check);
+    if (wheel.K < 1)
+        return QStringLiteral("K precisa ser pelo menos 1.");
+    if (wheel.T < 0)
+        return QStringLiteral("T não pode ser negativo.");
+    if (wheel.M < 1)
+        return QStringLiteral("M precisa ser pelo menos 1.");
+    for (const TTicket& ticket : Tickets->Tickets())
+        // A number beyond V would leave the complement with more than V − K numbers.
+        if (ticket.Count() != wheel.K || Complement(ticket, wheel.V).Count() != wheel.V - wheel.K)
+            return QStringLiteral("As cartelas não têm %1 dezenas entre 01 e %2: abra ou gere o "
+                                  "fechamento de novo.")
+                .arg(wheel.K)
+                .arg(FormatGameNumber(wheel.V));
+    return std::nullopt;
+}
+
+bool TFechamentosWindow::OpenWheel(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowResult(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    if (file.size() > MaxWheelFileBytes) {
+        ShowResult(QStringLiteral("%1 é grande demais para um fechamento.").arg(path));
+        return false;
+    }
+    const TMatrixParams wheel = Quadruple();
+    const TWheelText read = ReadWheelText(file.readAll(), wheel.V, wheel.K);
+    if (!read.errors.isEmpty()) {
+        ShowResult(QStringLiteral("%1 não foi aberto, há linhas com erro:\n").arg(path)
+            + read.errors.join(QLatin1Char('\n')));
+        return false;
+    }
+    Tickets->SetTickets(read.tickets);
+    m_folder = QFileInfo(path).absolutePath();
+    ShowResult(QStringLiteral("%1 aberto.").arg(QFileInfo(path).fileName()));
+    return true;
+}
+
+bool TFechamentosWindow::SaveWheel(const QString& path)
+{
+    const TMatrixParams wheel = Quadruple();
+    const bool withDezenas = SaveDezenasBox->isChecked() && !ActiveDezenas().empty();
+    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6 cartelas")
+                               .arg(QString::fromUtf8(Game().name))
+                               .arg(wheel.V)
+                               .arg(wheel.K)
+                               .arg(wheel.T)
+                               .arg(wheel.M)
+                               .arg(Tickets->Tickets().size()) };
+    if (withDezenas)
+        comments << QStringLiteral("com as dezenas %1").arg(FormatDezenas(ActiveDezenas()));
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)
+        || file.write(WriteWheelText(
+               Tickets->Tickets(), withDezenas ? ActiveDezenas() : std::vector<int> {}, comments))
+            < 0
+        || !file.commit()) {
+        ShowResult(QStringLiteral("Não foi possível salvar %1: %2").arg(path, file.errorString()));
+        return false;
+    }
+    m_folder = QFileInfo(path).absolutePath();
+    ShowResult(QStringLiteral("%1 salvo.").arg(QFileInfo(path).fileName())
+        + (SaveDezenasBox->isChecked() && !withDezenas
+                ? QStringLiteral(" As cartelas foram salvas com as posições 01 a %1: escolha %2 "
+                                 "dezenas para salvá-las com elas.")
+                      .arg(FormatGameNumber(wheel.V))
+                      .arg(wheel.V)
+                : QString()));
+    return true;
+}
+
+void TFechamentosWindow::PasteTickets(const QString& text)
+{
+    const TMatrixParams wheel = Quadruple();
+    const TWheelText read = ReadWheelText(text.toUtf8(), wheel.V, wheel.K);
+    if (!read.errors.isEmpty()) {
+        ShowResult(QStringLiteral("Nada foi colado, há linhas com erro:\n")
+            + read.errors.join(QLatin1Char('\n')));
+        return;
+    }
+    Tickets->AppendTickets(read.tickets);
+    ShowResult(QStringLiteral("%1 cartelas coladas.").arg(read.tickets.size()));
+}
+
+void TFechamentosWindow::OpenButtonClick()
+{
+    const QString path = QFileDialog::getOpenFileName(
+        this, QStringLiteral("Abrir fechamento"), LastFolder(), WheelFilter);
+    if (!path.isEmpty())
+        OpenWheel(path);
+}
+
+void TFechamentosWindow::SaveButtonClick()
+{
+    const TMatrixParams wheel = Quadruple();
+    const QString name = QStringLiteral("%1/fechamento-%2.txt")
+                             .arg(LastFolder(), QString::fromStdString(FormatMatrix(wheel)));
+    const QString path = QFileDialog::getSaveFileName(
+        this, QStringLiteral("Salvar fechamento"), name, WheelFilter);
+    if (!path.isEmpty())
+        SaveWheel(path);
+}
+
+void TFechamentosWindow::MirrorButtonClick()
+{
+    if (const auto refusal = WheelRefusal()) {
+        ShowResult(*refusal);
+        return;
+    }
+    const TMatrixParams wheel = Quadruple();
+    std::vector<TTicket> mirrored;
+    mirrored.reserve(Tickets->Tickets().size());
+    for (const TTicket& ticket : Tickets->Tickets())
+        mirrored.push_back(Complement(ticket, wheel.V));
+    const TMatrixParams inverted = InvertMatrix(wheel);
+    {
+        const QSignalBlocker quiet(Tickets); // the count follows the new quadruple below
+        Tickets->SetTickets(std::move(mirrored));
+    }
+    SetQuadruple(inverted);
+    UpdateVerdict();
+    ShowResult(QStringLiteral("Fechamento espelhado: C(%1, %2, %3, %4).")
+                   .arg(inverted.V)
+                   .arg(inverted.K)
+                   .arg(inverted.T)
+                   .arg(inverted.M));
+}
+
+QString TFechamentosWindow::LastFolder() const
+{
+    return m_folder.isEmpty() ? QDir::homePath() : m_folder;
+}
+
+void TFechamentosWindow::LoadSettings()
+{
+    QSettings settings;
+    const TMatrixParams wheel { settings.value(QStringLiteral("V"), 25).toInt(),
+        settings.value(QStringLiteral("K"), 15).toInt(),
+        settings.value(QStringLiteral("T"), 11).toInt(),
+        settings.value(QStringLiteral("M"), 15).toInt() };
+    SetQuadruple(wheel);
+    SecondsBox->setValue(settings.value(QStringLiteral("tempo"), 10).toInt());
+    m_folder = settings.value(QStringLiteral("pasta")).toString();
+    GameBox->setCurrentText(
+        settings.value(QStringLiteral("jogo"), GameBox->itemText(0)).toString());
+}
+
+void TFechamentosWindow::SaveSettings() const
+{
+    QSettings settings;
+    const TMatrixParams wheel = Quadruple();
+    settings.setValue(QStringLiteral("V"), wheel.V);
+    settings.setValue(QStringLiteral("K"), wheel.K);
+    settings.setValue(QStringLiteral("T"), wheel.T);
+    settings.setValue(QStringLiteral("M"), wheel.M);
+    settings.setValue(QStringLiteral("tempo"), SecondsBox->value());
+    settings.setValue(QStringLiteral("pasta"), m_folder);
+    settings.setValue(QStringLiteral("jogo"), GameBox->currentText());
+}

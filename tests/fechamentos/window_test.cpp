@@ -1,0 +1,418 @@
+// SPDX-License-Identifier: MIT
+#include "fechamentos/number_grid.h"
+#include "fechamentos/ticket_model.h"
+#include "fechamentos/window.h"
+
+#include <QAbstractSpinBox>
+#include <QAccessible>
+#include <QCheckBox>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProcess>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
+#include <QSignalSpy>
+#include <QSpinBox>
+#include <QStandardPaths>
+#include <QTableView>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QToolButton>
+
+#include <memory>
+
+Q_DECLARE_METATYPE(TMatrixParams)
+
+namespace {
+
+const QString Example = QStringLiteral(EXAMPLES_DIR "/lotofacil-25-15-11-15.txt");
+
+QString Run(const QString& program, const QStringList& args)
+{
+    QProcess process;
+    process.start(program, args);
+    process.waitForFinished(30'000);
+    return QString::fromUtf8(process.readAllStandardOutput());
+}
+
+} // namespace
+
+class TFechamentosWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase()
+    {
+        QStandardPaths::setTestModeEnabled(true); // settings go to a test folder, not the user's
+        QSettings().clear();
+    }
+    void init();
+    void cleanup() { m_window.reset(); }
+
+    void checksTheExampleWheel();
+    void mirrorTwiceGivesTheOriginal();
+    void generatesAWheelTheCheckAccepts_data();
+    void generatesAWheelTheCheckAccepts();
+    void stoppingALongCheckLeavesTheWindowUsable();
+    void closingDuringALongCheckStopsIt();
+    void badTicketsAreListedAndNothingIsTaken_data();
+    void badTicketsAreListedAndNothingIsTaken();
+    void savesTheCanonicalFormOrThePlayersNumbers_data();
+    void savesTheCanonicalFormOrThePlayersNumbers();
+    void pdfHasOnePagePerSheetOfTickets_data();
+    void pdfHasOnePagePerSheetOfTickets();
+    void pdfRefusesNumbersOffTheGameGrid();
+    void remembersTheQuadrupleTheTimeAndTheGame();
+    void everyControlIsNamedForScreenReaders();
+    void numbersAreChosenOnTheGrid();
+
+private:
+    QString Result() const { return m_window->ResultArea->toPlainText(); }
+    // Presses the button and waits for the work it starts to end.
+    void RunWork(QPushButton* button);
+
+    std::unique_ptr<TFechamentosWindow> m_window;
+    QTemporaryDir m_dir;
+};
+
+void TFechamentosWindowTest::init()
+{
+    m_window = std::make_unique<TFechamentosWindow>();
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->DezenasEdit->clear();
+    m_window->SetQuadruple({ 25, 15, 11, 15 });
+    m_window->show();
+    m_window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TFechamentosWindowTest::RunWork(QPushButton* button)
+{
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    QTest::mouseClick(button, Qt::LeftButton);
+    QVERIFY(m_window->StopButton->isEnabled() || finished.count() == 1);
+    QVERIFY(finished.count() == 1 || finished.wait(120'000));
+    QVERIFY(!m_window->StopButton->isEnabled());
+}
+
+void TFechamentosWindowTest::checksTheExampleWheel()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    QCOMPARE(m_window->CountLabel->text(), QStringLiteral("82 cartelas · mínimo possível ≥ 10"));
+    QCOMPARE(m_window->VerdictLabel->text(), QStringLiteral("Matriz invertida: 25-10-06-10"));
+    RunWork(m_window->CheckButton);
+    QCOMPARE(Result(),
+        QStringLiteral("3.268.760 sorteios conferidos, 0 sem garantia — garantia confirmada"));
+
+    // One ticket fewer leaves holes, and the first ones are listed.
+    auto tickets = m_window->Tickets->Tickets();
+    tickets.pop_back();
+    m_window->Tickets->SetTickets(tickets);
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().contains(QStringLiteral("garantia não confirmada\nPrimeiros sorteios sem "
+                                              "garantia:\n")),
+        qPrintable(Result()));
+}
+
+void TFechamentosWindowTest::mirrorTwiceGivesTheOriginal()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    const auto original = m_window->Tickets->Tickets();
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 25, 10, 6, 10 }));
+    QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), QStringLiteral("16"));
+    QCOMPARE(m_window->Tickets->columnCount(), 10);
+    // A Lotofácil bet takes 15 to 20 numbers: the mirrored tickets are flagged as such.
+    QCOMPARE(m_window->VerdictLabel->text(),
+        QStringLiteral("Matriz invertida: 25-15-11-15\n"
+                       "Lotofácil: cada aposta tem de 15 a 20 dezenas."));
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().endsWith(QStringLiteral("0 sem garantia — garantia confirmada")),
+        qPrintable(Result()));
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 25, 15, 11, 15 }));
+    QVERIFY(m_window->Tickets->Tickets() == original);
+}
+
+void TFechamentosWindowTest::generatesAWheelTheCheckAccepts_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<TMatrixParams>("wheel");
+    QTest::addColumn<QString>("firstNumber"); // the table's first cell
+
+    QTest::newRow("Lotofácil on positions")
+        << QStringLiteral("Lotofácil") << QString() << TMatrixParams { 18, 15, 13, 15 }
+        << QStringLiteral("01");
+    QTest::newRow("Mega-Sena on the player's numbers")
+        << QStringLiteral("Mega-Sena") << QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59")
+        << TMatrixParams { 12, 6, 4, 6 } << QStringLiteral("05");
+}
+
+void TFechamentosWindowTest::generatesAWheelTheCheckAccepts()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, dezenas);
+    QFETCH(TMatrixParams, wheel);
+    QFETCH(QString, firstNumber);
+    m_window->GameBox->setCurrentText(game);
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple(wheel);
+    m_window->SetGenerateBudget(2000, 7);
+
+    RunWork(m_window->GenerateButton);
+    QVERIFY2(Result().endsWith(QStringLiteral("garantia confirmada")), qPrintable(Result()));
+    QVERIFY(!m_window->Tickets->Tickets().empty());
+    QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), firstNumber);
+    RunWork(m_window->CheckButton);
+    QVERIFY2(Result().endsWith(QStringLiteral(" 0 sem garantia — garantia confirmada")),
+        qPrintable(Result()));
+}
+
+void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
+{
+    m_window->SetQuadruple({ 128, 10, 3, 10 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QVERIFY(m_window->Working());
+    QVERIFY(m_window->StopButton->isEnabled());
+    QVERIFY(!m_window->GenerateButton->isEnabled());
+    QTest::qWait(100); // the window keeps answering meanwhile
+    QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(finished.wait(30'000));
+    QVERIFY2(Result().startsWith(QStringLiteral("Conferência interrompida após ")),
+        qPrintable(Result()));
+    QVERIFY(!m_window->StopButton->isEnabled());
+    QVERIFY(m_window->CheckButton->isEnabled());
+
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton);
+    QCOMPARE(m_window->Quadruple(), (TMatrixParams { 128, 118, 111, 118 }));
+}
+
+void TFechamentosWindowTest::closingDuringALongCheckStopsIt()
+{
+    m_window->SetQuadruple({ 128, 10, 3, 10 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QVERIFY(m_window->Working());
+    QVERIFY(m_window->close());
+    QVERIFY(!m_window->Working());
+    QCOMPARE(QSettings().value(QStringLiteral("V")).toInt(), 128);
+}
+
+void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken_data()
+{
+    QTest::addColumn<bool>("fromFile");
+    QTest::newRow("opened") << true;
+    QTest::newRow("pasted") << false;
+}
+
+void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken()
+{
+    QFETCH(bool, fromFile);
+    QVERIFY(m_window->OpenWheel(Example));
+    const QByteArray text = "# bom e ruim\n"
+                            "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n"
+                            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 x\n"
+                            "\n"
+                            "1 2 3 4 5 6 7 8 9 10 11 12 13 14 14\n";
+    if (fromFile) {
+        QFile file(m_dir.filePath(QStringLiteral("ruim.txt")));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+        file.close();
+        QVERIFY(!m_window->OpenWheel(file.fileName()));
+    } else {
+        QGuiApplication::clipboard()->setText(QString::fromUtf8(text));
+        m_window->TicketTable->setFocus();
+        QTest::keyClick(m_window->TicketTable, Qt::Key_V, Qt::ControlModifier);
+    }
+    QVERIFY2(Result().endsWith(QStringLiteral(", há linhas com erro:\n"
+                                              "linha 3: número inválido: 'x'\n"
+                                              "linha 5: número repetido: 14")),
+        qPrintable(Result()));
+    QCOMPARE(m_window->Tickets->rowCount(), 82);
+}
+
+void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers_data()
+{
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<bool>("withDezenas");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<bool>("reopens"); // against the same V and K, giving the same tickets
+
+    const QString header = QStringLiteral("# Mega-Sena C(12, 6, 4, 6): 2 cartelas\n");
+    const QString twelve = QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59");
+    QTest::newRow("positions") << twelve << false
+                               << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n")
+                               << true;
+    QTest::newRow("the player's numbers") << twelve << true
+                                          << header + QStringLiteral("# com as dezenas ") + twelve
+            + QStringLiteral("\n05-11-17-23-29-31\n37-41-43-47-53-59\n")
+                                          << false;
+    QTest::newRow("positions until V numbers are chosen")
+        << QStringLiteral("05 11") << true
+        << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n") << true;
+}
+
+void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers()
+{
+    QFETCH(QString, dezenas);
+    QFETCH(bool, withDezenas);
+    QFETCH(QString, text);
+    QFETCH(bool, reopens);
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("6 5 4 3 2 1\n7,8,9,10,11,12"));
+    m_window->SaveDezenasBox->setChecked(withDezenas);
+    const auto tickets = m_window->Tickets->Tickets();
+
+    const QString path = m_dir.filePath(QStringLiteral("fechamento.txt"));
+    QVERIFY2(m_window->SaveWheel(path), qPrintable(Result()));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(QString::fromUtf8(file.readAll()), text);
+    m_window->Tickets->SetTickets({});
+    QCOMPARE(m_window->OpenWheel(path), reopens);
+    if (reopens)
+        QVERIFY(m_window->Tickets->Tickets() == tickets);
+}
+
+void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<TMatrixParams>("wheel");
+    QTest::addColumn<QString>("tickets"); // pasted; empty: the example file
+    QTest::addColumn<int>("perPage");
+    QTest::addColumn<int>("pages");
+    QTest::addColumn<QString>("text"); // on the first page
+
+    QTest::newRow("Lotofácil example") << QStringLiteral("Lotofácil") << QString()
+                                       << TMatrixParams { 25, 15, 11, 15 } << QString() << 20 << 5
+                                       << QStringLiteral("Lotofácil — fechamento 25-15-11-15 — "
+                                                         "82 cartelas — página 1 de 5");
+    const QString nine = QStringLiteral("1 2 3 4 5 6\n7 8 9 10 11 12\n1 2 3 7 8 9\n"
+                                        "4 5 6 10 11 12\n1 4 7 10 2 5\n3 6 9 12 8 11\n"
+                                        "1 5 9 2 6 10\n3 7 11 4 8 12\n1 6 11 3 8 12\n");
+    QTest::newRow("Mega-Sena on the player's numbers")
+        << QStringLiteral("Mega-Sena") << QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59")
+        << TMatrixParams { 12, 6, 4, 6 } << nine << 8 << 2
+        << QStringLiteral("Suas dezenas: 05 11 17 23 29 31 37 41 43 47 53 59");
+}
+
+void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, dezenas);
+    QFETCH(TMatrixParams, wheel);
+    QFETCH(QString, tickets);
+    QFETCH(int, perPage);
+    QFETCH(int, pages);
+    QFETCH(QString, text);
+    m_window->GameBox->setCurrentText(game);
+    m_window->DezenasEdit->setText(dezenas);
+    m_window->SetQuadruple(wheel);
+    if (tickets.isEmpty())
+        QVERIFY(m_window->OpenWheel(Example));
+    else
+        m_window->PasteTickets(tickets);
+
+    const QString path = m_dir.filePath(QStringLiteral("cartelas.pdf"));
+    QVERIFY2(m_window->ExportPdf(path), qPrintable(Result()));
+    QVERIFY2(Result().endsWith(QStringLiteral(" cartelas, %1 por página.").arg(perPage)),
+        qPrintable(Result()));
+    if (!QFileInfo(QStringLiteral(PDFINFO)).isExecutable())
+        QSKIP("pdfinfo and pdftotext (poppler-utils) are not installed");
+    const QString info = Run(QStringLiteral(PDFINFO), { path });
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPages: +%1\n").arg(pages))),
+        qPrintable(info));
+    QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nPage size: .* \\(A4\\)\n"))),
+        qPrintable(info));
+    const QString firstPage = Run(QStringLiteral(PDFTOTEXT),
+        { QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
+    QVERIFY2(firstPage.contains(text), qPrintable(firstPage));
+}
+
+void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
+{
+    m_window->SetQuadruple({ 30, 15, 11, 15 });
+    QVERIFY(m_window->OpenWheel(Example));
+    QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton); // the tickets now reach 30
+    const QString path = m_dir.filePath(QStringLiteral("fora.pdf"));
+    QVERIFY(!m_window->ExportPdf(path));
+    QVERIFY2(Result().contains(QStringLiteral(", fora da grade de 01 a 25: escolha suas dezenas ou "
+                                              "outro jogo.")),
+        qPrintable(Result()));
+    QVERIFY(!QFileInfo::exists(path));
+}
+
+void TFechamentosWindowTest::remembersTheQuadrupleTheTimeAndTheGame()
+{
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SecondsBox->setValue(42);
+    m_window->close();
+
+    TFechamentosWindow next;
+    QCOMPARE(next.Quadruple(), (TMatrixParams { 12, 6, 4, 6 }));
+    QCOMPARE(next.GameBox->currentText(), QStringLiteral("Mega-Sena"));
+    QCOMPARE(next.SecondsBox->value(), 42);
+}
+
+void TFechamentosWindowTest::everyControlIsNamedForScreenReaders()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    for (QWidget* control : m_window->findChildren<QWidget*>()) {
+        if (control->focusPolicy() == Qt::NoFocus || !control->isVisible()
+            || qobject_cast<QAbstractSpinBox*>(control->parentWidget())
+            || qobject_cast<QComboBox*>(control->parentWidget()))
+            continue; // a spin box's and a combo box's own line edits speak through them
+        QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(control);
+        QVERIFY(accessible);
+        const QString name = accessible->text(QAccessible::Name);
+        QVERIFY2(!name.isEmpty(), control->metaObject()->className());
+        if (auto* button = qobject_cast<QAbstractButton*>(control))
+            QCOMPARE(name, button->text());
+    }
+    QCOMPARE(QAccessible::queryAccessibleInterface(m_window->TBox)->text(QAccessible::Description),
+        QStringLiteral("Prêmio a ser garantido"));
+
+    QVERIFY(!m_window->ExportPdf(m_dir.filePath(QStringLiteral("vazio.pdf"))));
+    QAccessibleTextInterface* result
+        = QAccessible::queryAccessibleInterface(m_window->ResultArea)->textInterface();
+    QVERIFY(result);
+    QCOMPARE(result->text(0, result->characterCount()),
+        QStringLiteral("Não há cartelas para exportar."));
+}
+
+void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 12, 6, 4, 6 });
+    for (int number : { 60, 5, 11 })
+        QTest::mouseClick(m_window->DezenasGrid->Button(number), Qt::LeftButton);
+    QTest::mouseClick(m_window->DezenasGrid->Button(60), Qt::LeftButton); // dropped again
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("05 11"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("2 de 12 dezenas escolhidas"));
+
+    // Typed numbers light up on the grid; a game without them says so.
+    QTest::keyClicks(m_window->DezenasEdit, QStringLiteral(" 60"));
+    QVERIFY(m_window->DezenasGrid->Button(60)->isChecked());
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("60 não está entre 01 e 25"));
+    QVERIFY(m_window->DezenasGrid->Button(5)->isChecked());
+}
+
+QTEST_MAIN(TFechamentosWindowTest)
+#include "window_test.moc"
