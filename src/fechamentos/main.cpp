@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 // matriz-fechamentos [V K T M [ARQUIVO]]: the wheels window, opened on that quadruple and wheel.
+#include "app/session.h"
 #include "fechamentos/window.h"
 
 #include <QApplication>
@@ -9,7 +10,12 @@
 
 int main(int argc, char* argv[])
 {
+    const QString missing = MissingDisplayMessage(QStringLiteral("matriz-fechamentos"));
+    if (!missing.isEmpty())
+        return ReportMissingDisplay(missing);
+
     QApplication qt(argc, argv);
+    InstallQtTranslations();
     QApplication::setOrganizationName(QStringLiteral("Talvora"));
     QApplication::setApplicationName(QStringLiteral("matriz-fechamentos"));
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_FECHAMENTOS_ID));
@@ -38,6 +44,7 @@ int main(int argc, char* argv[])
         if (args.size() == 5)
             window.OpenWheel(args[4]);
     }
+    CloseOnSessionEnd(window);
     window.show();
     return qt.exec();
 }
