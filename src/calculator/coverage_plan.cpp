@@ -1,0 +1,112 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/coverage_plan.h"
+
+#include "calculator/coverage_kernel.h"
+
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+
+namespace {
+
+// Both methods' work is counted in units of about one ticket comparison, and their speed was
+// measured with bench/coverage on a 2-core x86-64 (POPCNT) of 2026 against that count, over the
+// benchmark's shapes; the slowest shape sets each figure, so that estimates err long.
+constexpr double ScanDrawWork = 4; // walking from one draw to the next, in comparisons
+constexpr double ScanSecondsPerWork = 0.6e-9;
+constexpr double PortablePopcountSlowdown = 3; // the scan without the POPCNT instruction
+constexpr double TableMarkWork = 4; // marking one set of a ticket: a random memory access
+constexpr double TableSecondsPerWork = 1.5e-9;
+
+double Choose(int n, int k)
+{
+    return static_cast<double>(Binomials()(n, k));
+}
+
+// The chance that a set of K numbers shares at least T with a random draw of d numbers.
+double CoverChance(int V, int K, int T, int d)
+{
+    double favourable = 0;
+    for (int s = T; s <= std::min(K, d); ++s)
+        favourable += Choose(K, s) * Choose(V - K, d - s);
+    return favourable / Choose(V, d);
+}
+
+// The chance that none of n tickets covers, as if they were random.
+double NoneCovers(double chance, double n)
+{
+    return chance >= 1 ? 0 : std::exp(n * std::log1p(-chance));
+}
+
+// Tickets compared for each draw: until the first that covers, all of them for a hole.
+double ScanWork(int V, int K, int T, int M, double n)
+{
+    const double chance = CoverChance(V, K, T, M);
+    const double compared = chance > 0 ? -std::expm1(n * std::log1p(-chance)) / chance : n;
+    return Choose(V, M) * (ScanDrawWork + std::min(compared, n));
+}
+
+// Marking, then the prefixes the walk enters: a prefix of d numbers is entered when the one
+// before it is not covered, and extended (its subsets' ranks written) when it is not covered
+// either.
+double TableWork(int V, int K, int T, int M, double n)
+{
+    double work = n * Choose(K, T - 1) * TableMarkWork;
+    double parentOpen = 1;
+    for (int d = 1; d < M; ++d) {
+        const double open = NoneCovers(CoverChance(V, K, T, d), n);
+        double ranks = 0;
+        for (int j = 0; j <= T - 2; ++j)
+            ranks += Choose(d - 1, j);
+        work += Choose(V - M + d, d) * (parentOpen + open * ranks);
+        parentOpen = open;
+    }
+    return work;
+}
+
+double TableBytes(int V, int T, int M, unsigned threads)
+{
+    double ranks = 0;
+    for (int j = 0; j < T; ++j)
+        ranks += Choose(M - 1, j);
+    return Choose(V, T - 1) * (V <= 64 ? 8 : 16) + threads * ranks * 8;
+}
+
+} // namespace
+
+std::vector<TTicket> CoveringTickets(std::span<const TTicket> tickets, int T)
+{
+    std::vector<TTicket> covering;
+    for (const TTicket& ticket : tickets)
+        if (ticket.Count() >= T)
+            covering.push_back(ticket);
+    const auto key = [](const TTicket& t) { return std::tie(t.lo, t.hi); };
+    std::sort(covering.begin(), covering.end(),
+        [&](const TTicket& a, const TTicket& b) { return key(a) < key(b); });
+    covering.erase(std::unique(covering.begin(), covering.end()), covering.end());
+    return covering;
+}
+
+TCoveragePlan EstimateCoverage(
+    std::span<const TTicket> covering, int V, int T, int M, unsigned threads, bool hardwarePopcount)
+{
+    TCoveragePlan plan;
+    if (covering.empty() || T == 0 || T > M)
+        return plan; // settled without a look at any draw
+
+    const double n = static_cast<double>(covering.size());
+    double numbers = 0;
+    for (const TTicket& ticket : covering)
+        numbers += ticket.Count();
+    const int K = static_cast<int>(std::lround(numbers / n));
+
+    const double scan = ScanWork(V, K, T, M, n) * ScanSecondsPerWork
+        * (hardwarePopcount ? 1 : PortablePopcountSlowdown);
+    const double table = TableWork(V, K, T, M, n) * TableSecondsPerWork;
+    const double bytes = TableBytes(V, T, M, threads);
+    const bool fits = bytes <= static_cast<double>(MaxCoverageTableBytes);
+    plan.method = fits && table < scan ? TCoverageMethod::Table : TCoverageMethod::Scan;
+    plan.seconds = std::min(scan, fits ? table : scan) / threads;
+    plan.tableBytes = fits ? static_cast<std::size_t>(bytes) : 0;
+    return plan;
+}

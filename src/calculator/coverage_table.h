@@ -1,0 +1,17 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The T-subset table of the guarantee check (see TTableInput in coverage_kernel.h).
+
+#include "calculator/wheel.h"
+
+#include <cstdint>
+#include <optional>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+// One mask per set of T − 1 numbers of 1..V: the union of the tickets holding it. Tickets of
+// fewer than T numbers cover nothing and are left out. Empty when stopped.
+std::optional<std::vector<std::uint64_t>> BuildCoverTable(
+    std::span<const TTicket> tickets, int V, int T, unsigned threads, std::stop_token stop);
