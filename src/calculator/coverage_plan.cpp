@@ -76,14 +76,26 @@ double TableBytes(int V, int T, int M, unsigned threads)
 
 std::vector<TTicket> CoveringTickets(std::span<const TTicket> tickets, int T)
 {
+    // The wheel's own order is kept: sorted tickets would put alike ones side by side, and the
+    // scan finds a covering ticket soonest among varied ones.
+    std::vector<std::pair<TTicket, std::size_t>> sorted;
+    for (std::size_t i = 0; i < tickets.size(); ++i)
+        if (tickets[i].Count() >= T)
+            sorted.push_back({ tickets[i], i });
+    const auto key = [](const std::pair<TTicket, std::size_t>& t) {
+        return std::tie(t.first.lo, t.first.hi, t.second);
+    };
+    std::sort(sorted.begin(), sorted.end(),
+        [&](const auto& a, const auto& b) { return key(a) < key(b); });
+    sorted.erase(std::unique(sorted.begin(), sorted.end(),
+                     [](const auto& a, const auto& b) { return a.first == b.first; }),
+        sorted.end());
+    std::sort(sorted.begin(), sorted.end(),
+        [](const auto& a, const auto& b) { return a.second < b.second; });
     std::vector<TTicket> covering;
-    for (const TTicket& ticket : tickets)
-        if (ticket.Count() >= T)
-            covering.push_back(ticket);
-    const auto key = [](const TTicket& t) { return std::tie(t.lo, t.hi); };
-    std::sort(covering.begin(), covering.end(),
-        [&](const TTicket& a, const TTicket& b) { return key(a) < key(b); });
-    covering.erase(std::unique(covering.begin(), covering.end()), covering.end());
+    covering.reserve(sorted.size());
+    for (const auto& [ticket, index] : sorted)
+        covering.push_back(ticket);
     return covering;
 }
 

@@ -8,7 +8,7 @@
 #include <span>
 #include <vector>
 
-// The tickets that can cover a draw: distinct, with at least T numbers, in a fixed order.
+// The tickets that can cover a draw: those with at least T numbers, each once, in their order.
 std::vector<TTicket> CoveringTickets(std::span<const TTicket> tickets, int T);
 
 // The plan for tickets given by CoveringTickets, on `threads` threads (at least 1).

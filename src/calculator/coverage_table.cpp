@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr double ParallelMarkingWork = 1 << 24;
+
 // Calls visit(rank) for each r-subset of numbers[0..k − 1] (0-based, ascending) with its rank
 // in the combinatorial number system: Σ C(a_i, i + 1) over its numbers a_1 < a_2 < ….
 template<class Visit>
@@ -31,7 +33,11 @@ std::optional<std::vector<std::uint64_t>> BuildCoverTable(
 {
     const std::size_t words = V <= 64 ? 1 : 2;
     std::vector<std::uint64_t> masks(words * static_cast<std::size_t>(Binomials()(V, T - 1)), 0);
-    threads = std::max(1u, threads);
+    // Threads share the marking only where it is long enough to pay for their atomic writes.
+    double work = 0;
+    for (const TTicket& ticket : tickets)
+        work += static_cast<double>(Binomials()(ticket.Count(), T - 1));
+    threads = work < ParallelMarkingWork ? 1 : std::max(1u, threads);
 
     const auto mark = [&](unsigned part) {
         for (std::size_t t = part; t < tickets.size() && !stop.stop_requested(); t += threads) {
