@@ -5,7 +5,7 @@
 // For each shape: the method our check chose, its CPU and wall time, and the references' CPU
 // time as ratios to ours. The three must agree on every count.
 //
-//   coverage_benchmark [--wheels DIR] [--only NAME] [--skip-references]
+//   coverage_benchmark [--wheels DIR] [--only NAME] [--threads N] [--skip-references]
 //   coverage_benchmark --write-wheel FILE        writes the Lotofácil example wheel
 //
 // DIR (or $MATRIZ_WHEELS) holds the greedy coverings and the random Mega-Sena wheel; without it
@@ -51,19 +51,21 @@ double CpuNow()
     return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) * 1e-9;
 }
 
-// The mean of as many runs as fill a fifth of a second, at least one.
+// The fastest of as many runs as fill half a second, at least one: other work on the machine
+// only ever adds time.
 template<class Run> TTiming Time(const Run& run)
 {
-    const double cpu = CpuNow();
+    TTiming best { 1e300, 1e300 };
     const auto start = std::chrono::steady_clock::now();
-    double wall = 0;
-    int runs = 0;
     do {
+        const double cpu = CpuNow();
+        const auto wall = std::chrono::steady_clock::now();
         run();
-        ++runs;
-        wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    } while (wall < 0.2);
-    return { (CpuNow() - cpu) / runs, wall / runs };
+        best.cpu = std::min(best.cpu, CpuNow() - cpu);
+        best.wall = std::min(best.wall,
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - wall).count());
+    } while (std::chrono::steady_clock::now() - start < std::chrono::milliseconds(500));
+    return best;
 }
 
 // Each draw of M numbers of 0..V − 1 in lexicographic order, as its numbers.
@@ -259,6 +261,7 @@ int main(int argc, char** argv)
     const char* wheels = std::getenv("MATRIZ_WHEELS");
     const char* only = nullptr;
     bool references = true;
+    unsigned threads = 0;
     for (int i = 1; i < argc; ++i) {
         if (std::strcmp(argv[i], "--write-wheel") == 0 && i + 1 < argc)
             return WriteWheel(argv[i + 1]);
@@ -266,11 +269,14 @@ int main(int argc, char** argv)
             wheels = argv[++i];
         else if (std::strcmp(argv[i], "--only") == 0 && i + 1 < argc)
             only = argv[++i];
+        else if (std::strcmp(argv[i], "--threads") == 0 && i + 1 < argc)
+            threads = static_cast<unsigned>(std::atoi(argv[++i]));
         else if (std::strcmp(argv[i], "--skip-references") == 0)
             references = false;
         else {
             std::fprintf(stderr,
-                "usage: coverage_benchmark [--wheels DIR] [--only NAME] [--skip-references] | "
+                "usage: coverage_benchmark [--wheels DIR] [--only NAME] [--threads N] "
+                "[--skip-references] | "
                 "--write-wheel FILE\n");
             return 64;
         }
@@ -285,8 +291,10 @@ int main(int argc, char** argv)
         if (only && shape.name.find(only) == std::string::npos)
             continue;
         TCoverageReport report;
-        const TTiming ours
-            = Time([&] { report = CheckCoverage(shape.tickets, shape.V, shape.T, shape.M); });
+        const TTiming ours = Time([&] {
+            report
+                = CheckCoverage(shape.tickets, shape.V, shape.T, shape.M, { .threads = threads });
+        });
         TTiming scan, table;
         TCount scanned, tabled;
         if (references) {

@@ -33,6 +33,11 @@ TWord Bit(int n)
     return TWord { 1 } << (n % 64);
 }
 
+bool Has(const TTicket& set, int n)
+{
+    return ((n < 64 ? set.lo : set.hi) & Bit(n)) != 0;
+}
+
 // Numbers from..to (0-based, inclusive, from ≤ to < 128) as a bit set.
 TTicket Range(int from, int to)
 {
@@ -83,14 +88,16 @@ public:
         return count;
     }
 
-    // Moves past every draw that shares this one's first i + 1 numbers; false at the end
-    // of the task.
-    bool SkipPast(int i)
+    int Last() const { return m_c[m_M - 1]; }
+
+    // Moves past every draw that shares this one's first i + 1 numbers: the position whose
+    // number grew, or −1 at the end of the task.
+    int SkipPast(int i)
     {
         while (i >= m_fixed && m_c[i] == m_V - m_M + i)
             --i;
         if (i < m_fixed)
-            return false;
+            return -1;
         for (int j = i; j < m_M; ++j)
             Flip(m_c[j]);
         ++m_c[i];
@@ -98,7 +105,7 @@ public:
             m_c[j] = m_c[j - 1] + 1;
         for (int j = i; j < m_M; ++j)
             Flip(m_c[j]);
-        return true;
+        return i;
     }
 
 private:
@@ -110,9 +117,10 @@ private:
 };
 
 // The per-ticket scan: each draw against the tickets until one shares T numbers with it.
-// The ticket that covered the last draw is tried first, and a ticket that shares T numbers
-// with the draw's first i + 1 numbers covers every draw that begins with them: those are
-// counted at once and skipped.
+// The tickets that covered the last draws are tried first. A ticket that shares T numbers with
+// the draw's first i + 1 numbers covers every draw that begins with them: those are counted at
+// once and skipped. One that shares T − 1 with all but the last number covers, with the same
+// others, every draw whose last number it holds: those need no comparison.
 template<bool Wide> class TScanner {
 public:
     TScanner(const TScanInput& input, TCheckTask task, TCheckPulse& pulse)
@@ -127,26 +135,36 @@ public:
 
     TTaskResult Run()
     {
-        for (int last;;) {
-            const std::size_t cover = FindCover();
-            if (m_result.stopped)
-                return m_result;
-            last = m_M - 1; // the last position of the block of draws just decided
+        for (;;) {
+            int last = m_M - 1; // the last position of the block of draws just decided
             TUInt128 draws = 1;
-            if (cover == NoCover) {
-                ++m_result.uncovered;
-                if (m_result.firstUncovered.size() < MaxUncoveredShown)
-                    m_result.firstUncovered.push_back(m_cursor.Draw());
-            } else {
-                last = std::max(CoveredPrefix(cover), m_cursor.Fixed() - 1);
-                draws += m_cursor.Followers(last);
+            if (!Has(m_lastCovers, m_cursor.Last())) {
+                const std::size_t cover = FindCover();
+                if (m_result.stopped)
+                    return m_result;
+                if (cover == NoCover) {
+                    ++m_result.uncovered;
+                    if (m_result.firstUncovered.size() < MaxUncoveredShown)
+                        m_result.firstUncovered.push_back(m_cursor.Draw());
+                } else {
+                    const int position = CoveredPrefix(cover);
+                    if (position == m_M - 1) { // T − 1 shared before the last number
+                        m_lastCovers.lo |= m_lo[cover];
+                        m_lastCovers.hi |= Wide ? m_hi[cover] : 0;
+                    }
+                    last = std::max(position, m_cursor.Fixed() - 1);
+                    draws += m_cursor.Followers(last);
+                }
             }
             m_result.checked += draws;
             m_pending += draws;
             if (++m_work >= TCheckPulse::WorkPerBeat && !Beat())
                 return m_result;
-            if (!m_cursor.SkipPast(last))
+            const int grown = m_cursor.SkipPast(last);
+            if (grown < 0)
                 break;
+            if (grown < m_M - 1)
+                m_lastCovers = {};
         }
         m_pulse.Beat(m_pending);
         return m_result;
@@ -164,15 +182,19 @@ private:
 
     std::size_t FindCover()
     {
+        for (std::size_t i = 0; i < Recent; ++i)
+            if (const std::size_t t = m_recent[i]; Shared(t) >= m_T) {
+                std::copy_backward(m_recent, m_recent + i, m_recent + i + 1); // to the front
+                return m_recent[0] = t;
+            }
         const std::size_t n = m_lo.size();
-        if (m_hint < n && Shared(m_hint) >= m_T)
-            return m_hint;
         for (std::size_t start = 0; start < n; start += Chunk) {
             const std::size_t end = std::min(n, start + Chunk);
             for (std::size_t t = start; t < end; ++t)
                 if (Shared(t) >= m_T) {
                     m_work += t - start;
-                    return m_hint = t;
+                    std::copy_backward(m_recent, m_recent + Recent - 1, m_recent + Recent);
+                    return m_recent[0] = t;
                 }
             m_work += end - start;
             if (m_work >= TCheckPulse::WorkPerBeat && !Beat())
@@ -205,7 +227,12 @@ private:
     TCheckPulse& m_pulse;
     TDrawCursor m_cursor;
     TTaskResult m_result;
-    std::size_t m_hint = 0;
+    // The tickets that covered the last draws, the latest first: neighbouring draws differ in a
+    // number or two, so these are the likeliest to cover the next.
+    static constexpr std::size_t Recent = 4;
+    std::size_t m_recent[Recent] = {};
+    // The last numbers that complete the draw's other numbers to a covered draw, as found so far.
+    TTicket m_lastCovers;
     std::uint64_t m_work = 0;
     TUInt128 m_pending = 0;
 };
@@ -265,11 +292,6 @@ private:
     {
         return Wide ? TTicket { m_masks[2 * rank], m_masks[2 * rank + 1] }
                     : TTicket { m_masks[rank], 0 };
-    }
-
-    static bool Has(const TTicket& set, int n)
-    {
-        return ((n < 64 ? set.lo : set.hi) & Bit(n)) != 0;
     }
 
     // Appends x to the prefix, which stays uncovered.

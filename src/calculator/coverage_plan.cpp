@@ -5,7 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <tuple>
+#include <cstdint>
 
 namespace {
 
@@ -72,30 +72,47 @@ double TableBytes(int V, int T, int M, unsigned threads)
     return Choose(V, T - 1) * (V <= 64 ? 8 : 16) + threads * ranks * 8;
 }
 
+// The numbers of a ticket, counted inline: this runs once per ticket of wheels of millions, and
+// the library's own count is a call where the processor's instruction is not assumed.
+int Numbers(const TTicket& ticket)
+{
+    const auto count = [](std::uint64_t x) {
+        x -= (x >> 1) & 0x5555555555555555u;
+        x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+        x = (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+        return static_cast<int>((x * 0x0101010101010101u) >> 56);
+    };
+    return count(ticket.lo) + count(ticket.hi);
+}
+
 } // namespace
 
 std::vector<TTicket> CoveringTickets(std::span<const TTicket> tickets, int T)
 {
-    // The wheel's own order is kept: sorted tickets would put alike ones side by side, and the
-    // scan finds a covering ticket soonest among varied ones.
-    std::vector<std::pair<TTicket, std::size_t>> sorted;
-    for (std::size_t i = 0; i < tickets.size(); ++i)
-        if (tickets[i].Count() >= T)
-            sorted.push_back({ tickets[i], i });
-    const auto key = [](const std::pair<TTicket, std::size_t>& t) {
-        return std::tie(t.first.lo, t.first.hi, t.second);
-    };
-    std::sort(sorted.begin(), sorted.end(),
-        [&](const auto& a, const auto& b) { return key(a) < key(b); });
-    sorted.erase(std::unique(sorted.begin(), sorted.end(),
-                     [](const auto& a, const auto& b) { return a.first == b.first; }),
-        sorted.end());
-    std::sort(sorted.begin(), sorted.end(),
-        [](const auto& a, const auto& b) { return a.second < b.second; });
+    // Duplicates found by an open-addressing hash set of the tickets kept so far; the wheel's
+    // own order is kept, since sorted tickets would put alike ones side by side, and the scan
+    // finds a covering ticket soonest among varied ones.
+    std::size_t capacity = 16;
+    while (capacity < 2 * tickets.size())
+        capacity *= 2;
+    std::vector<std::uint32_t> slots(capacity); // 1 + the index in `covering`, 0 when free
     std::vector<TTicket> covering;
-    covering.reserve(sorted.size());
-    for (const auto& [ticket, index] : sorted)
-        covering.push_back(ticket);
+    for (const TTicket& ticket : tickets) {
+        if (Numbers(ticket) < T)
+            continue;
+        std::size_t slot = static_cast<std::size_t>(
+            (ticket.lo * 0x9E3779B97F4A7C15u ^ ticket.hi * 0xC2B2AE3D27D4EB4Fu) >> 20);
+        for (;; ++slot) {
+            slot &= capacity - 1;
+            if (slots[slot] == 0) {
+                covering.push_back(ticket);
+                slots[slot] = static_cast<std::uint32_t>(covering.size());
+                break;
+            }
+            if (covering[slots[slot] - 1] == ticket)
+                break;
+        }
+    }
     return covering;
 }
 
@@ -107,10 +124,11 @@ TCoveragePlan EstimateCoverage(
         return plan; // settled without a look at any draw
 
     const double n = static_cast<double>(covering.size());
-    double numbers = 0;
-    for (const TTicket& ticket : covering)
-        numbers += ticket.Count();
-    const int K = static_cast<int>(std::lround(numbers / n));
+    double numbers = 0; // over the first thousand tickets: wheels have one K
+    const std::size_t sample = std::min<std::size_t>(covering.size(), 1000);
+    for (std::size_t i = 0; i < sample; ++i)
+        numbers += covering[i].Count();
+    const int K = static_cast<int>(std::lround(numbers / static_cast<double>(sample)));
 
     const double scan = ScanWork(V, K, T, M, n) * ScanSecondsPerWork
         * (hardwarePopcount ? 1 : PortablePopcountSlowdown);

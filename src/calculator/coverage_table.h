@@ -11,7 +11,7 @@
 #include <stop_token>
 #include <vector>
 
-// One mask per set of T − 1 numbers of 1..V: the union of the tickets holding it. Tickets of
-// fewer than T numbers cover nothing and are left out. Empty when stopped.
+// One mask per set of T − 1 numbers of 1..V: the union of the tickets holding it. The tickets
+// have T numbers or more and are alike in size. Empty when stopped.
 std::optional<std::vector<std::uint64_t>> BuildCoverTable(
     std::span<const TTicket> tickets, int V, int T, unsigned threads, std::stop_token stop);
