@@ -283,8 +283,8 @@ int main(int argc, char** argv)
     }
 
     std::printf("bit count: %s\n", HardwarePopcountAvailable() ? "POPCNT" : "portable");
-    std::printf("%-34s %9s %13s %6s %8s %8s %10s %10s %8s %8s\n", "shape", "tickets", "draws",
-        "method", "cpu s", "wall s", "scan cpu", "table cpu", "scan/us", "table/us");
+    std::printf("%-32s %8s %11s %6s %8s %8s %8s %9s %9s %8s %8s\n", "shape", "tickets", "draws",
+        "method", "estimate", "cpu s", "wall s", "scan cpu", "table cpu", "scan/us", "table/us");
     std::fflush(stdout);
     int failures = 0;
     for (const TShape& shape : Shapes(wheels)) {
@@ -308,9 +308,10 @@ int main(int argc, char** argv)
             if (!agree)
                 std::printf("DISAGREE on %s\n", shape.name.c_str());
         }
-        std::printf("%-34s %9zu %13s %6s %8.3f %8.3f %10.3f %10.3f %8.1f %8.1f  holes %s\n",
+        const TCoveragePlan plan = PlanCoverage(shape.tickets, shape.V, shape.T, shape.M, threads);
+        std::printf("%-32s %8zu %11s %6s %8.3f %8.3f %8.3f %9.3f %9.3f %8.1f %8.1f  holes %s\n",
             shape.name.c_str(), shape.tickets.size(), FormatCountGrouped(report.draws).c_str(),
-            MethodName(report.method), ours.cpu, ours.wall, scan.cpu, table.cpu,
+            MethodName(report.method), plan.seconds, ours.cpu, ours.wall, scan.cpu, table.cpu,
             scan.cpu / ours.cpu, table.cpu / ours.cpu,
             FormatCountGrouped(report.uncovered).c_str());
         std::fflush(stdout);

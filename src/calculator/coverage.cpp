@@ -184,7 +184,8 @@ std::string FormatCountGrouped(TUInt128 value)
 
 TCoveragePlan PlanCoverage(std::span<const TTicket> tickets, int V, int T, int M, unsigned threads)
 {
-    return EstimateCoverage(CoveringTickets(tickets, T), V, T, M,
+    std::vector<TTicket> kept;
+    return EstimateCoverage(CoveringTickets(tickets, T, kept), V, T, M,
         ThreadsFor({ .threads = threads }), HardwarePopcountAvailable());
 }
 
@@ -199,7 +200,8 @@ TCoverageReport CheckCoverage(
         report.interrupted = true;
         return report;
     }
-    const std::vector<TTicket> covering = CoveringTickets(tickets, T);
+    std::vector<TTicket> kept;
+    const std::span<const TTicket> covering = CoveringTickets(tickets, T, kept);
     if (covering.empty() || T > M) {
         report.checked = report.uncovered = report.draws;
         report.firstUncovered = FirstDraws(V, M);
@@ -230,14 +232,9 @@ TCoverageReport CheckCoverage(
         results
             = RunTasks(tasks, threads, [&](TCheckTask task) { return walk(input, task, pulse); });
     } else {
-        std::vector<std::uint64_t> lo, hi;
-        for (const TTicket& ticket : covering) {
-            lo.push_back(ticket.lo);
-            hi.push_back(ticket.hi);
-        }
         const TScanKernel scan
             = report.hardwarePopcount ? popcnt_kernel::Scan : portable_kernel::Scan;
-        const TScanInput input { shape, lo, hi };
+        const TScanInput input { shape, covering };
         results
             = RunTasks(tasks, threads, [&](TCheckTask task) { return scan(input, task, pulse); });
     }

@@ -49,10 +49,10 @@ struct TCheckShape {
     int V = 0, T = 0, M = 0;
 };
 
-// The tickets as two arrays of bit sets (numbers 1 to 64, 65 to 128): the per-ticket scan.
+// The tickets of the per-ticket scan: at least one, each of T numbers or more.
 struct TScanInput {
     TCheckShape shape;
-    std::span<const std::uint64_t> lo, hi;
+    std::span<const TTicket> tickets;
 };
 
 // For each set S of T − 1 numbers, by its rank in the combinatorial number system, the union of

@@ -126,8 +126,7 @@ public:
     TScanner(const TScanInput& input, TCheckTask task, TCheckPulse& pulse)
         : m_T(input.shape.T)
         , m_M(input.shape.M)
-        , m_lo(input.lo)
-        , m_hi(input.hi)
+        , m_tickets(input.tickets)
         , m_pulse(pulse)
         , m_cursor(input.shape, task)
     {
@@ -149,8 +148,8 @@ public:
                 } else {
                     const int position = CoveredPrefix(cover);
                     if (position == m_M - 1) { // T − 1 shared before the last number
-                        m_lastCovers.lo |= m_lo[cover];
-                        m_lastCovers.hi |= Wide ? m_hi[cover] : 0;
+                        m_lastCovers.lo |= m_tickets[cover].lo;
+                        m_lastCovers.hi |= Wide ? m_tickets[cover].hi : 0;
                     }
                     last = std::max(position, m_cursor.Fixed() - 1);
                     draws += m_cursor.Followers(last);
@@ -177,7 +176,7 @@ private:
     int Shared(std::size_t t) const
     {
         const TTicket& draw = m_cursor.Draw();
-        return Count(m_lo[t] & draw.lo) + (Wide ? Count(m_hi[t] & draw.hi) : 0);
+        return Count(m_tickets[t].lo & draw.lo) + (Wide ? Count(m_tickets[t].hi & draw.hi) : 0);
     }
 
     std::size_t FindCover()
@@ -187,7 +186,7 @@ private:
                 std::copy_backward(m_recent, m_recent + i, m_recent + i + 1); // to the front
                 return m_recent[0] = t;
             }
-        const std::size_t n = m_lo.size();
+        const std::size_t n = m_tickets.size();
         for (std::size_t start = 0; start < n; start += Chunk) {
             const std::size_t end = std::min(n, start + Chunk);
             for (std::size_t t = start; t < end; ++t)
@@ -207,10 +206,10 @@ private:
     int CoveredPrefix(std::size_t t) const
     {
         const TTicket& draw = m_cursor.Draw();
-        const TWord lo = m_lo[t] & draw.lo;
+        const TWord lo = m_tickets[t].lo & draw.lo;
         const int inLo = Count(lo);
-        const int number
-            = inLo >= m_T ? NthLowest(lo, m_T) : 64 + NthLowest(m_hi[t] & draw.hi, m_T - inLo);
+        const int number = inLo >= m_T ? NthLowest(lo, m_T)
+                                       : 64 + NthLowest(m_tickets[t].hi & draw.hi, m_T - inLo);
         return m_cursor.PositionOf(number);
     }
 
@@ -223,7 +222,7 @@ private:
     }
 
     int m_T, m_M;
-    std::span<const TWord> m_lo, m_hi;
+    std::span<const TTicket> m_tickets;
     TCheckPulse& m_pulse;
     TDrawCursor m_cursor;
     TTaskResult m_result;

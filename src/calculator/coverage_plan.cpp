@@ -87,33 +87,25 @@ int Numbers(const TTicket& ticket)
 
 } // namespace
 
-std::vector<TTicket> CoveringTickets(std::span<const TTicket> tickets, int T)
+std::span<const TTicket> CoveringTickets(
+    std::span<const TTicket> tickets, int T, std::vector<TTicket>& kept)
 {
-    // Duplicates found by an open-addressing hash set of the tickets kept so far; the wheel's
-    // own order is kept, since sorted tickets would put alike ones side by side, and the scan
-    // finds a covering ticket soonest among varied ones.
-    std::size_t capacity = 16;
-    while (capacity < 2 * tickets.size())
-        capacity *= 2;
-    std::vector<std::uint32_t> slots(capacity); // 1 + the index in `covering`, 0 when free
-    std::vector<TTicket> covering;
-    for (const TTicket& ticket : tickets) {
-        if (Numbers(ticket) < T)
-            continue;
-        std::size_t slot = static_cast<std::size_t>(
-            (ticket.lo * 0x9E3779B97F4A7C15u ^ ticket.hi * 0xC2B2AE3D27D4EB4Fu) >> 20);
-        for (;; ++slot) {
-            slot &= capacity - 1;
-            if (slots[slot] == 0) {
-                covering.push_back(ticket);
-                slots[slot] = static_cast<std::uint32_t>(covering.size());
-                break;
-            }
-            if (covering[slots[slot] - 1] == ticket)
-                break;
-        }
-    }
-    return covering;
+    // A ticket repeated on consecutive lines (a wheel pasted twice, `yes | head`) is kept once.
+    // Repeats further apart are left: finding them would cost more than they can (the scan
+    // often looks at a few tickets only), and at worst they double a comparison each.
+    const auto keep = [&](std::size_t i) {
+        return Numbers(tickets[i]) >= T && (i == 0 || !(tickets[i] == tickets[i - 1]));
+    };
+    std::size_t i = 0;
+    while (i < tickets.size() && keep(i))
+        ++i;
+    if (i == tickets.size())
+        return tickets; // the usual wheel: nothing to copy
+    kept.assign(tickets.begin(), tickets.begin() + static_cast<std::ptrdiff_t>(i));
+    for (; i < tickets.size(); ++i)
+        if (Numbers(tickets[i]) >= T && (kept.empty() || !(kept.back() == tickets[i])))
+            kept.push_back(tickets[i]);
+    return kept;
 }
 
 TCoveragePlan EstimateCoverage(
