@@ -309,7 +309,7 @@ int main(int argc, char** argv)
                 std::printf("DISAGREE on %s\n", shape.name.c_str());
         }
         const TCoveragePlan plan = PlanCoverage(shape.tickets, shape.V, shape.T, shape.M, threads);
-        std::printf("%-32s %8zu %11s %6s %8.3f %8.3f %8.3f %9.3f %9.3f %8.1f %8.1f  holes %s\n",
+        std::printf("%-32s %8zu %11s %6s %8.4f %8.4f %8.4f %9.4f %9.4f %8.1f %8.1f  holes %s\n",
             shape.name.c_str(), shape.tickets.size(), FormatCountGrouped(report.draws).c_str(),
             MethodName(report.method), plan.seconds, ours.cpu, ours.wall, scan.cpu, table.cpu,
             scan.cpu / ours.cpu, table.cpu / ours.cpu,

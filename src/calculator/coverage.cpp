@@ -15,6 +15,8 @@
 
 namespace {
 
+constexpr double SmallCheckSeconds = 0.01;
+
 using TScanKernel = TTaskResult (*)(const TScanInput&, TCheckTask, TCheckPulse&);
 using TWalkKernel = TTaskResult (*)(const TTableInput&, TCheckTask, TCheckPulse&);
 
@@ -212,10 +214,13 @@ TCoverageReport CheckCoverage(
         return report;
     }
 
-    const unsigned threads = ThreadsFor(options);
-    report.method = options.method != TCoverageMethod::Automatic
-        ? options.method
-        : EstimateCoverage(covering, V, T, M, threads, report.hardwarePopcount).method;
+    unsigned threads = ThreadsFor(options);
+    const TCoveragePlan plan
+        = EstimateCoverage(covering, V, T, M, threads, report.hardwarePopcount);
+    report.method = options.method != TCoverageMethod::Automatic ? options.method : plan.method;
+    // A check of a few milliseconds is over before a second thread would have started.
+    if (options.threads == 0 && plan.seconds * threads < SmallCheckSeconds)
+        threads = 1;
     const TCheckShape shape { V, T, M };
     const std::vector<TCheckTask> tasks = Tasks(V, M);
     TSharedPulse pulse(options);

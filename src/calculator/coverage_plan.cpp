@@ -9,14 +9,15 @@
 
 namespace {
 
-// Both methods' work is counted in units of about one ticket comparison, and their speed was
-// measured with bench/coverage on a 2-core x86-64 (POPCNT) of 2026 against that count, over the
-// benchmark's shapes; the slowest shape sets each figure, so that estimates err long.
+// Both methods' work is counted in units of about one ticket comparison. The seconds a unit takes
+// were measured on a shared 2-core x86-64 with POPCNT (2026) by bench/coverage (its "estimate"
+// column beside the measured times) and bench/coverage_interrupt (the rate of a scan of 10^6
+// tickets): each figure is the slowest seen, so that estimates err long.
 constexpr double ScanDrawWork = 4; // walking from one draw to the next, in comparisons
-constexpr double ScanSecondsPerWork = 0.6e-9;
+constexpr double ScanSecondsPerWork = 2e-9;
 constexpr double PortablePopcountSlowdown = 3; // the scan without the POPCNT instruction
 constexpr double TableMarkWork = 4; // marking one set of a ticket: a random memory access
-constexpr double TableSecondsPerWork = 1.5e-9;
+constexpr double TableSecondsPerWork = 4e-9;
 
 double Choose(int n, int k)
 {
