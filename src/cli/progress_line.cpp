@@ -54,8 +54,9 @@ std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double
         left = FormatDuration(elapsed * (1 - share) / share);
     else if (estimate > 0)
         left = FormatDuration(std::max(estimate - elapsed, 1.0));
-    return std::string(percent) + "  " + FormatCountGrouped(done) + " de "
-        + FormatCountGrouped(total) + " sorteios  faltam cerca de " + left;
+    // The time left first: a narrow terminal cuts the end.
+    return std::string(percent) + "  faltam cerca de " + left + "  " + FormatCountGrouped(done)
+        + " de " + FormatCountGrouped(total) + " sorteios";
 }
 
 TProgressLine::TProgressLine(TUInt128 total, double estimate)

@@ -17,8 +17,8 @@
 // 3e7 ⇒ "347 dias", 3e9 ⇒ "95 anos".
 std::string FormatDuration(double seconds);
 
-// The line's text: 1634380 of 3268760 after 2 s ⇒ "50,0%  1.634.380 de 3.268.760 sorteios  faltam
-// cerca de 2 s". Before any progress the time left is `estimate` less the time spent.
+// The line's text: 1634380 of 3268760 after 2 s ⇒ "50,0%  faltam cerca de 2 s  1.634.380 de
+// 3.268.760 sorteios". Before any progress the time left is `estimate` less the time spent.
 std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double estimate);
 
 class TProgressLine {
