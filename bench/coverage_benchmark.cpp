@@ -239,7 +239,9 @@ std::vector<TShape> Shapes(const char* wheels)
 
 const char* MethodName(TCoverageMethod method)
 {
-    return method == TCoverageMethod::Table ? "table" : "scan";
+    return method == TCoverageMethod::Table ? "table"
+        : method == TCoverageMethod::Bitmap ? "bitmap"
+                                            : "scan";
 }
 
 int WriteWheel(const char* path)

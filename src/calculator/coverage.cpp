@@ -19,6 +19,7 @@ constexpr double SmallCheckSeconds = 0.01;
 
 using TScanKernel = TTaskResult (*)(const TScanInput&, TCheckTask, TCheckPulse&);
 using TWalkKernel = TTaskResult (*)(const TTableInput&, TCheckTask, TCheckPulse&);
+using TLookKernel = TTaskResult (*)(const TBitmapInput&, TCheckTask, TCheckPulse&);
 
 // Progress and stop requests for all threads: the kernels call in about every millisecond of
 // work, and the caller hears of the progress a few times a second.
@@ -225,7 +226,18 @@ TCoverageReport CheckCoverage(
     const std::vector<TCheckTask> tasks = Tasks(V, M);
     TSharedPulse pulse(options);
     std::vector<TTaskResult> results;
-    if (report.method == TCoverageMethod::Table) {
+    if (report.method == TCoverageMethod::Bitmap) {
+        const auto bits = BuildSubsetBitmap(covering, V, T, threads, options.stop);
+        if (!bits) {
+            report.interrupted = true;
+            return report;
+        }
+        const TLookKernel look
+            = report.hardwarePopcount ? popcnt_kernel::Look : portable_kernel::Look;
+        const TBitmapInput input { shape, *bits };
+        results
+            = RunTasks(tasks, threads, [&](TCheckTask task) { return look(input, task, pulse); });
+    } else if (report.method == TCoverageMethod::Table) {
         const auto masks = BuildCoverTable(covering, V, T, threads, options.stop);
         if (!masks) {
             report.interrupted = true;

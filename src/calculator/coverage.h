@@ -2,12 +2,14 @@
 #pragma once
 
 // Checks a wheel's guarantee: for every draw of M numbers from 1..V, some ticket shares at least
-// T numbers with it. Two methods, chosen per wheel by their estimated cost (PlanCoverage):
+// T numbers with it. Three methods, chosen per wheel by their estimated cost (PlanCoverage):
 // - the per-ticket scan: each draw, a bit set, against the tickets by population counts;
 // - the T-subset table: the sets of T − 1 numbers, indexed by their rank in the combinatorial
 //   number system, each with the union of the tickets that hold it; draws are walked as a tree
-//   of prefixes, so a covered prefix settles all its draws at once.
-// Both walk the draws in lexicographic order, share the work among threads by the draws' first
+//   of prefixes, so a covered prefix settles all its draws at once;
+// - the T-subset bitmap, where that table would outgrow the processor's caches: one bit per set
+//   of T numbers, each draw's sets looked up by rank.
+// All walk the draws in lexicographic order, share the work among threads by the draws' first
 // two numbers, and give the same counts and the same first holes.
 
 #include "calculator/wheel.h"
@@ -32,7 +34,7 @@ std::string FormatCountGrouped(TUInt128 value);
 
 inline constexpr std::size_t MaxUncoveredShown = 10;
 
-enum class TCoverageMethod { Automatic, Scan, Table };
+enum class TCoverageMethod { Automatic, Scan, Table, Bitmap };
 enum class TPopcount { Automatic, Hardware, Portable };
 
 // Whether the processor counts bits in one instruction (POPCNT on x86-64), looked at once.
@@ -55,7 +57,6 @@ struct TCoverageOptions {
 struct TCoveragePlan {
     TCoverageMethod method = TCoverageMethod::Scan; // never Automatic
     double seconds = 0; // the estimated time on this kind of machine with the threads given
-    std::size_t tableBytes = 0; // what the table would take
 };
 
 TCoveragePlan PlanCoverage(

@@ -63,12 +63,20 @@ struct TTableInput {
     std::span<const std::uint64_t> masks;
 };
 
+// One bit per set of T numbers of 1..V, by rank: whether some ticket holds it.
+struct TBitmapInput {
+    TCheckShape shape;
+    std::span<const std::uint64_t> bits;
+};
+
 // The same loops twice: for any x86-64, and with the POPCNT instruction.
 namespace portable_kernel {
 TTaskResult Scan(const TScanInput& input, TCheckTask task, TCheckPulse& pulse);
 TTaskResult Walk(const TTableInput& input, TCheckTask task, TCheckPulse& pulse);
+TTaskResult Look(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse);
 } // namespace portable_kernel
 namespace popcnt_kernel {
 TTaskResult Scan(const TScanInput& input, TCheckTask task, TCheckPulse& pulse);
 TTaskResult Walk(const TTableInput& input, TCheckTask task, TCheckPulse& pulse);
+TTaskResult Look(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse);
 } // namespace popcnt_kernel

@@ -70,6 +70,7 @@ public:
 
     const TTicket& Draw() const { return m_draw; }
     int Fixed() const { return m_fixed; }
+    int Number(int i) const { return m_c[i]; }
 
     // The position in the draw of `number`, which the draw holds.
     int PositionOf(int number) const
@@ -396,6 +397,89 @@ private:
     TUInt128 m_pending = 0;
 };
 
+// The plain T-subset bitmap, for wheels whose table of (T − 1)-sets would not fit the
+// processor's caches: each draw's T-subsets are looked up by rank in colex order, smallest
+// largest number first, so the first marked one shows the longest covered prefix of the draw,
+// whose draws are counted at once and skipped.
+template<bool Wide> class TLookup {
+public:
+    TLookup(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse)
+        : m_T(input.shape.T)
+        , m_M(input.shape.M)
+        , m_bits(input.bits)
+        , m_pulse(pulse)
+        , m_cursor(input.shape, task)
+    {
+    }
+
+    TTaskResult Run()
+    {
+        for (;;) {
+            int last = m_M - 1; // the last position of the block of draws just decided
+            TUInt128 draws = 1;
+            const int position = FirstCovered();
+            if (position < 0) {
+                ++m_result.uncovered;
+                if (m_result.firstUncovered.size() < MaxUncoveredShown)
+                    m_result.firstUncovered.push_back(m_cursor.Draw());
+            } else {
+                last = std::max(position, m_cursor.Fixed() - 1);
+                draws += m_cursor.Followers(last);
+            }
+            m_result.checked += draws;
+            m_pending += draws;
+            if (m_work >= TCheckPulse::WorkPerBeat) {
+                m_work = 0;
+                m_result.stopped = !m_pulse.Beat(m_pending);
+                m_pending = 0;
+                if (m_result.stopped)
+                    return m_result;
+            }
+            if (m_cursor.SkipPast(last) < 0)
+                break;
+        }
+        m_pulse.Beat(m_pending);
+        return m_result;
+    }
+
+private:
+    bool Marked(std::uint64_t rank) const { return (m_bits[rank / 64] >> (rank % 64) & 1) != 0; }
+
+    // The position in the draw of the largest number of its first marked T-subset in colex
+    // order, or −1.
+    int FirstCovered()
+    {
+        const TBinomials& binomial = Binomials();
+        int chosen[MaxWheelNumbers]; // positions in the draw, ascending
+        for (int j = 0; j < m_T; ++j)
+            chosen[j] = j;
+        for (;;) {
+            std::uint64_t rank = 0;
+            for (int j = 0; j < m_T; ++j)
+                rank += static_cast<std::uint64_t>(binomial(m_cursor.Number(chosen[j]), j + 1));
+            m_work += static_cast<std::uint64_t>(m_T);
+            if (Marked(rank))
+                return chosen[m_T - 1];
+            int j = 0;
+            while (j < m_T && chosen[j] + 1 == (j + 1 < m_T ? chosen[j + 1] : m_M))
+                ++j;
+            if (j == m_T)
+                return -1;
+            ++chosen[j];
+            for (int k = 0; k < j; ++k)
+                chosen[k] = k;
+        }
+    }
+
+    int m_T, m_M;
+    std::span<const std::uint64_t> m_bits;
+    TCheckPulse& m_pulse;
+    TDrawCursor m_cursor;
+    TTaskResult m_result;
+    std::uint64_t m_work = 0;
+    TUInt128 m_pending = 0;
+};
+
 } // namespace
 
 TTaskResult Scan(const TScanInput& input, TCheckTask task, TCheckPulse& pulse)
@@ -408,6 +492,12 @@ TTaskResult Walk(const TTableInput& input, TCheckTask task, TCheckPulse& pulse)
 {
     return input.shape.V <= 64 ? TWalker<false>(input, task, pulse).Run()
                                : TWalker<true>(input, task, pulse).Run();
+}
+
+TTaskResult Look(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse)
+{
+    return input.shape.V <= 64 ? TLookup<false>(input, task, pulse).Run()
+                               : TLookup<true>(input, task, pulse).Run();
 }
 
 } // namespace MATRIZ_KERNEL

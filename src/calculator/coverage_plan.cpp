@@ -18,6 +18,8 @@ constexpr double ScanSecondsPerWork = 2e-9;
 constexpr double PortablePopcountSlowdown = 3; // the scan without the POPCNT instruction
 constexpr double TableMarkWork = 4; // marking one set of a ticket: a random memory access
 constexpr double TableSecondsPerWork = 4e-9;
+constexpr double CachedTableBytes = 4 << 20; // beyond, each mark is a miss of the caches
+constexpr double UncachedMarkWork = 16;
 
 double Choose(int n, int k)
 {
@@ -52,7 +54,9 @@ double ScanWork(int V, int K, int T, int M, double n)
 // either.
 double TableWork(int V, int K, int T, int M, double n)
 {
-    double work = n * Choose(K, T - 1) * TableMarkWork;
+    const double bytes = Choose(V, T - 1) * (V <= 64 ? 8 : 16);
+    double work
+        = n * Choose(K, T - 1) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork);
     double parentOpen = 1;
     for (int d = 1; d < M; ++d) {
         const double open = NoneCovers(CoverChance(V, K, T, d), n);
@@ -63,6 +67,16 @@ double TableWork(int V, int K, int T, int M, double n)
         parentOpen = open;
     }
     return work;
+}
+
+// Marking, then each draw's T-subsets until a marked one, T additions each; a covered draw
+// is taken as found halfway.
+double BitmapWork(int V, int K, int T, int M, double n)
+{
+    const double bytes = Choose(V, T) / 8;
+    const double open = NoneCovers(CoverChance(V, K, T, M), n);
+    return n * Choose(K, T) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork)
+        + Choose(V, M) * Choose(M, T) * T * (open + (1 - open) / 2);
 }
 
 double TableBytes(int V, int T, int M, unsigned threads)
@@ -126,10 +140,20 @@ TCoveragePlan EstimateCoverage(
     const double scan = ScanWork(V, K, T, M, n) * ScanSecondsPerWork
         * (hardwarePopcount ? 1 : PortablePopcountSlowdown);
     const double table = TableWork(V, K, T, M, n) * TableSecondsPerWork;
-    const double bytes = TableBytes(V, T, M, threads);
-    const bool fits = bytes <= static_cast<double>(MaxCoverageTableBytes);
-    plan.method = fits && table < scan ? TCoverageMethod::Table : TCoverageMethod::Scan;
-    plan.seconds = std::min(scan, fits ? table : scan) / threads;
-    plan.tableBytes = fits ? static_cast<std::size_t>(bytes) : 0;
+    const double bitmap = BitmapWork(V, K, T, M, n) * TableSecondsPerWork;
+    const double bound = static_cast<double>(MaxCoverageTableBytes);
+    const double tableBytes = TableBytes(V, T, M, threads);
+    const double bitmapBytes = Choose(V, T) / 8;
+    plan.method = TCoverageMethod::Scan;
+    double best = scan;
+    if (tableBytes <= bound && table < best) {
+        plan.method = TCoverageMethod::Table;
+        best = table;
+    }
+    if (bitmapBytes <= bound && bitmap < best) {
+        plan.method = TCoverageMethod::Bitmap;
+        best = bitmap;
+    }
+    plan.seconds = best / threads;
     return plan;
 }

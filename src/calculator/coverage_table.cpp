@@ -51,19 +51,17 @@ template<class Visit> void ForEachSubsetRank(const int* numbers, int k, int r, c
     }
 }
 
-} // namespace
-
-std::optional<std::vector<std::uint64_t>> BuildCoverTable(
-    std::span<const TTicket> tickets, int V, int T, unsigned threads, std::stop_token stop)
+// Calls mark(rank, ticket, shared) for each r-subset of each ticket; threads share the work
+// where it is long enough to pay for atomic writes, and `shared` says when they do. False when
+// stopped.
+template<class Mark>
+bool ForEachTicketSubset(std::span<const TTicket> tickets, int r, unsigned threads,
+    std::stop_token stop, const Mark& mark)
 {
-    const std::size_t words = V <= 64 ? 1 : 2;
-    std::vector<std::uint64_t> masks(words * static_cast<std::size_t>(Binomials()(V, T - 1)), 0);
-    // Threads share the marking only where it is long enough to pay for their atomic writes.
     const double work = static_cast<double>(tickets.size())
-        * static_cast<double>(Binomials()(tickets.empty() ? 0 : tickets[0].Count(), T - 1));
+        * static_cast<double>(Binomials()(tickets.empty() ? 0 : tickets[0].Count(), r));
     threads = work < ParallelMarkingWork ? 1 : std::max(1u, threads);
-
-    const auto mark = [&](unsigned part) {
+    const auto run = [&](unsigned part) {
         for (std::size_t t = part; t < tickets.size() && !stop.stop_requested(); t += threads) {
             const TTicket& ticket = tickets[t];
             int numbers[MaxWheelNumbers];
@@ -72,27 +70,50 @@ std::optional<std::vector<std::uint64_t>> BuildCoverTable(
                 numbers[k++] = std::countr_zero(bits);
             for (std::uint64_t bits = ticket.hi; bits; bits &= bits - 1)
                 numbers[k++] = 64 + std::countr_zero(bits);
-            ForEachSubsetRank(numbers, k, T - 1, [&](std::uint64_t rank) {
-                std::uint64_t* mask = &masks[words * rank];
-                if (threads == 1) {
-                    mask[0] |= ticket.lo;
-                    mask[words - 1] |= words == 2 ? ticket.hi : ticket.lo;
-                    return;
-                }
-                // Threads mark tickets in turn; two may reach the same set.
-                std::atomic_ref(mask[0]).fetch_or(ticket.lo, std::memory_order_relaxed);
-                if (words == 2)
-                    std::atomic_ref(mask[1]).fetch_or(ticket.hi, std::memory_order_relaxed);
-            });
+            ForEachSubsetRank(
+                numbers, k, r, [&](std::uint64_t rank) { mark(rank, ticket, threads > 1); });
         }
     };
     {
         std::vector<std::jthread> helpers;
         for (unsigned part = 1; part < threads; ++part)
-            helpers.emplace_back(mark, part);
-        mark(0);
+            helpers.emplace_back(run, part);
+        run(0);
     }
-    if (stop.stop_requested())
-        return std::nullopt;
-    return masks;
+    return !stop.stop_requested();
+}
+
+void Or(std::uint64_t& word, std::uint64_t bits, bool shared)
+{
+    if (shared)
+        std::atomic_ref(word).fetch_or(bits, std::memory_order_relaxed);
+    else
+        word |= bits;
+}
+
+} // namespace
+
+std::optional<std::vector<std::uint64_t>> BuildCoverTable(
+    std::span<const TTicket> tickets, int V, int T, unsigned threads, std::stop_token stop)
+{
+    const std::size_t words = V <= 64 ? 1 : 2;
+    std::vector<std::uint64_t> masks(words * static_cast<std::size_t>(Binomials()(V, T - 1)), 0);
+    const bool done = ForEachTicketSubset(
+        tickets, T - 1, threads, stop, [&](std::uint64_t rank, const TTicket& ticket, bool shared) {
+            Or(masks[words * rank], ticket.lo, shared);
+            if (words == 2)
+                Or(masks[words * rank + 1], ticket.hi, shared);
+        });
+    return done ? std::optional(std::move(masks)) : std::nullopt;
+}
+
+std::optional<std::vector<std::uint64_t>> BuildSubsetBitmap(
+    std::span<const TTicket> tickets, int V, int T, unsigned threads, std::stop_token stop)
+{
+    std::vector<std::uint64_t> bits(static_cast<std::size_t>(Binomials()(V, T)) / 64 + 1, 0);
+    const bool done = ForEachTicketSubset(
+        tickets, T, threads, stop, [&](std::uint64_t rank, const TTicket&, bool shared) {
+            Or(bits[rank / 64], std::uint64_t { 1 } << (rank % 64), shared);
+        });
+    return done ? std::optional(std::move(bits)) : std::nullopt;
 }

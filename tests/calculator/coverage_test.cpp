@@ -119,7 +119,8 @@ std::vector<TKnownWheel> KnownWheels()
 TEST(CheckCoverage, EveryMethodGivesTheKnownAnswer)
 {
     for (const TKnownWheel& wheel : KnownWheels())
-        for (TCoverageMethod method : { TCoverageMethod::Scan, TCoverageMethod::Table })
+        for (TCoverageMethod method :
+            { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap })
             for (unsigned threads : { 1u, 2u }) {
                 SCOPED_TRACE(::testing::Message()
                     << wheel.name << ", method " << static_cast<int>(method) << ", threads "
@@ -137,7 +138,8 @@ TEST(CheckCoverage, EveryMethodGivesTheKnownAnswer)
 TEST(CheckCoverage, CountsBitsAlikeWithAndWithoutTheProcessorInstruction)
 {
     const std::vector<TTicket> one = { Ticket({ 1, 2, 3, 4, 5 }) };
-    for (TCoverageMethod method : { TCoverageMethod::Scan, TCoverageMethod::Table }) {
+    for (TCoverageMethod method :
+        { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap }) {
         SCOPED_TRACE(static_cast<int>(method));
         const TCoverageReport hardware
             = CheckCoverage(one, 20, 2, 4, { .method = method, .popcount = TPopcount::Hardware });
