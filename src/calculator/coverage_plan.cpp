@@ -69,14 +69,14 @@ double TableWork(int V, int K, int T, int M, double n)
     return work;
 }
 
-// Marking, then each draw's T-subsets until a marked one, T additions each; a covered draw
-// is taken as found halfway.
+// Marking, then for each draw a step of the walk and its T-subsets until a marked one, T
+// additions each; a covered draw is taken as found halfway.
 double BitmapWork(int V, int K, int T, int M, double n)
 {
     const double bytes = Choose(V, T) / 8;
     const double open = NoneCovers(CoverChance(V, K, T, M), n);
     return n * Choose(K, T) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork)
-        + Choose(V, M) * Choose(M, T) * T * (open + (1 - open) / 2);
+        + Choose(V, M) * (ScanDrawWork + Choose(M, T) * T * (open + (1 - open) / 2));
 }
 
 double TableBytes(int V, int T, int M, unsigned threads)
