@@ -23,9 +23,13 @@ struct TRankWeights {
 };
 
 // Calls visit(rank) for each r-subset of numbers[0..k − 1] (0-based, ascending) with its rank
-// in the combinatorial number system: Σ C(a_i, i + 1) over its numbers a_1 < a_2 < ….
-template<class Visit> void ForEachSubsetRank(const int* numbers, int k, int r, const Visit& visit)
+// in the combinatorial number system: Σ C(a_i, i + 1) over its numbers a_1 < a_2 < …, until
+// `stop` is asked (looked at every SubsetsPerLook subsets: a ticket can hold billions).
+template<class Visit>
+void ForEachSubsetRank(const int* numbers, int k, int r, std::stop_token stop, const Visit& visit)
 {
+    constexpr unsigned SubsetsPerLook = 1 << 16;
+    unsigned visited = 0;
     static const TRankWeights weights;
     const auto weight = [&](int i, int j) { return weights.value[numbers[i]][j + 1]; };
     int chosen[MaxWheelNumbers]; // indices into numbers
@@ -37,6 +41,8 @@ template<class Visit> void ForEachSubsetRank(const int* numbers, int k, int r, c
     }
     for (;;) {
         visit(partial[r]);
+        if (++visited % SubsetsPerLook == 0 && stop.stop_requested())
+            return;
         int m = r - 1;
         while (m >= 0 && chosen[m] == k - r + m)
             --m;
@@ -71,7 +77,7 @@ bool ForEachTicketSubset(std::span<const TTicket> tickets, int r, unsigned threa
             for (std::uint64_t bits = ticket.hi; bits; bits &= bits - 1)
                 numbers[k++] = 64 + std::countr_zero(bits);
             ForEachSubsetRank(
-                numbers, k, r, [&](std::uint64_t rank) { mark(rank, ticket, threads > 1); });
+                numbers, k, r, stop, [&](std::uint64_t rank) { mark(rank, ticket, threads > 1); });
         }
     };
     {

@@ -162,6 +162,25 @@ TEST(CheckCoverage, StopsWhenAsked)
     EXPECT_LT(report.checked, report.draws);
 }
 
+TEST(CheckCoverage, StopsMidwayWhenAsked)
+{
+    // 155 million draws, nearly all holes: every method is stopped from its first progress.
+    const std::vector<TTicket> one = { Ticket({ 1, 2, 3, 4, 5 }) };
+    for (TCoverageMethod method :
+        { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap }) {
+        SCOPED_TRACE(static_cast<int>(method));
+        std::stop_source stop;
+        const TCoverageReport report = CheckCoverage(one, 30, 5, 15,
+            { .threads = 2,
+                .stop = stop.get_token(),
+                .progress = [&stop](TUInt128) { stop.request_stop(); },
+                .method = method });
+        EXPECT_TRUE(report.interrupted);
+        EXPECT_GT(report.checked, 0u);
+        EXPECT_LT(report.checked, report.draws);
+    }
+}
+
 TEST(Binomial, IsExactUpTo128)
 {
     EXPECT_EQ(FormatCount(Binomial(25, 15)), "3268760");
