@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: MIT
 // The body of the check's hot loops, included once per copy with MATRIZ_KERNEL naming the copy's
-// namespace (see coverage_kernel.h). Everything here but the two entry points has internal
+// namespace (see coverage_kernel.h). Everything here but the entry points has internal
 // linkage, so the copies never share a function compiled for the other's processor.
 // No include guard: it is meant to be included more than once.
 
