@@ -1,195 +1,148 @@
 // SPDX-License-Identifier: MIT
 #include "calculator/coverage.h"
 
+#include "calculator/coverage_kernel.h"
+#include "calculator/coverage_plan.h"
+#include "calculator/coverage_table.h"
+
 #include <algorithm>
 #include <atomic>
-#include <bit>
+#include <chrono>
 #include <mutex>
 #include <numeric>
+#include <optional>
 #include <thread>
 
 namespace {
 
-// The draws that begin with the same one or two numbers: the unit of work one thread takes.
-struct TTask {
-    int first = 0;
-    int second = -1; // -1 when a draw has one number
-};
+constexpr double SmallCheckSeconds = 0.01;
 
-struct TTaskResult {
-    TUInt128 checked = 0;
-    TUInt128 uncovered = 0;
-    std::vector<TTicket> firstUncovered;
-};
+using TScanKernel = TTaskResult (*)(const TScanInput&, TCheckTask, TCheckPulse&);
+using TWalkKernel = TTaskResult (*)(const TTableInput&, TCheckTask, TCheckPulse&);
+using TLookKernel = TTaskResult (*)(const TBitmapInput&, TCheckTask, TCheckPulse&);
 
-// How often a thread reports progress and looks at the stop flag.
-constexpr std::uint64_t DrawsPerBeat = 1 << 14;
-
-class TCoverageChecker {
+// Progress and stop requests for all threads: the kernels call in about every millisecond of
+// work, and the caller hears of the progress a few times a second.
+class TSharedPulse final : public TCheckPulse {
 public:
-    TCoverageChecker(
-        std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options)
-        : m_V(V)
-        , m_T(T)
-        , m_M(M)
-        , m_options(options)
+    explicit TSharedPulse(const TCoverageOptions& options)
+        : m_options(options)
     {
-        for (const TTicket& ticket : tickets) {
-            m_lo.push_back(ticket.lo);
-            m_hi.push_back(ticket.hi);
-        }
-        for (int a = 0; a <= V - M; ++a) {
-            if (M == 1)
-                m_tasks.push_back({ a, -1 });
-            else
-                for (int b = a + 1; b <= V - M + 1; ++b)
-                    m_tasks.push_back({ a, b });
-        }
-        m_results.resize(m_tasks.size());
     }
 
-    TCoverageReport Run()
+    bool Beat(TUInt128 draws) override
     {
-        const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
-        const std::size_t threads
-            = std::min<std::size_t>(m_options.threads ? m_options.threads : cores,
-                std::max<std::size_t>(m_tasks.size(), 1));
-        std::vector<std::jthread> workers;
-        for (std::size_t i = 1; i < threads; ++i)
-            workers.emplace_back([this] { Work(); });
-        Work();
-        workers.clear(); // joins
-
-        TCoverageReport report;
-        report.draws = Binomial(m_V, m_M);
-        for (const TTaskResult& result : m_results) {
-            report.checked += result.checked;
-            report.uncovered += result.uncovered;
-            for (const TTicket& draw : result.firstUncovered)
-                if (report.firstUncovered.size() < MaxUncoveredShown)
-                    report.firstUncovered.push_back(draw);
+        std::lock_guard lock(m_mutex);
+        m_checked += draws;
+        const auto now = std::chrono::steady_clock::now();
+        if (m_options.progress && now - m_lastProgress >= ProgressInterval) {
+            m_lastProgress = now;
+            m_options.progress(m_checked);
         }
-        report.interrupted = report.checked != report.draws;
-        return report;
+        return !m_options.stop.stop_requested();
     }
 
 private:
-    bool Stopped() const { return m_options.stop.stop_requested(); }
+    static constexpr auto ProgressInterval = std::chrono::milliseconds(50);
 
-    void Work()
-    {
-        for (std::size_t i; (i = m_nextTask.fetch_add(1)) < m_tasks.size() && !Stopped();)
-            m_results[i] = m_V <= 64 ? RunNarrow(m_tasks[i]) : RunWide(m_tasks[i]);
-    }
-
-    TTaskResult RunNarrow(TTask task) const;
-    TTaskResult RunWide(TTask task) const;
-
-    template<bool Wide> bool Covered(std::uint64_t lo, std::uint64_t hi, std::size_t& hint) const
-    {
-        // Neighbouring draws differ in a number or two, so the ticket that covered the last one
-        // is the likeliest to cover this one.
-        const auto covers = [&](std::size_t t) {
-            const int shared
-                = std::popcount(m_lo[t] & lo) + (Wide ? std::popcount(m_hi[t] & hi) : 0);
-            return shared >= m_T;
-        };
-        if (hint < m_lo.size() && covers(hint))
-            return true;
-        for (std::size_t t = 0; t < m_lo.size(); ++t)
-            if (covers(t)) {
-                hint = t;
-                return true;
-            }
-        return false;
-    }
-
-    // Every draw that begins with the task's numbers, in lexicographic order.
-    template<bool Wide> TTaskResult Run(TTask task) const
-    {
-        int c[MaxWheelNumbers] = {}; // the draw's numbers, 0-based, ascending
-        std::uint64_t lo = 0, hi = 0;
-        const auto flip = [&](int n) { (n < 64 ? lo : hi) ^= std::uint64_t { 1 } << (n % 64); };
-
-        const int fixed = task.second < 0 ? 1 : 2;
-        c[0] = task.first;
-        c[1] = task.second;
-        for (int i = 2; i < m_M; ++i)
-            c[i] = c[1] + i - 1;
-        for (int i = 0; i < m_M; ++i)
-            flip(c[i]);
-
-        TTaskResult result;
-        std::size_t hint = 0;
-        std::uint64_t sinceBeat = 0;
-        for (;;) {
-            if (!Covered<Wide>(lo, hi, hint)) {
-                ++result.uncovered;
-                if (result.firstUncovered.size() < MaxUncoveredShown)
-                    result.firstUncovered.push_back({ lo, hi });
-            }
-            ++result.checked;
-            if (++sinceBeat == DrawsPerBeat) {
-                Beat(sinceBeat);
-                if (Stopped())
-                    return result;
-            }
-
-            int i = m_M - 1; // the rightmost number that can still grow
-            while (i >= fixed && c[i] == m_V - m_M + i)
-                --i;
-            if (i < fixed)
-                break;
-            for (int j = i; j < m_M; ++j)
-                flip(c[j]);
-            ++c[i];
-            for (int j = i + 1; j < m_M; ++j)
-                c[j] = c[j - 1] + 1;
-            for (int j = i; j < m_M; ++j)
-                flip(c[j]);
-        }
-        Beat(sinceBeat);
-        return result;
-    }
-
-    void Beat(std::uint64_t& draws) const
-    {
-        const std::uint64_t total = m_checked.fetch_add(draws, std::memory_order_relaxed) + draws;
-        draws = 0;
-        if (m_options.progress)
-            if (std::unique_lock lock(m_progressMutex, std::try_to_lock); lock)
-                m_options.progress(total);
-    }
-
-    int m_V, m_T, m_M;
-    TCoverageOptions m_options;
-    std::vector<std::uint64_t> m_lo, m_hi;
-    std::vector<TTask> m_tasks;
-    std::vector<TTaskResult> m_results;
-    std::atomic<std::size_t> m_nextTask = 0;
-    mutable std::atomic<std::uint64_t> m_checked = 0;
-    mutable std::mutex m_progressMutex;
+    const TCoverageOptions& m_options;
+    std::mutex m_mutex;
+    TUInt128 m_checked = 0;
+    std::chrono::steady_clock::time_point m_lastProgress;
 };
 
-// The population count is the whole inner loop: on x86-64 a copy built for processors with the
-// POPCNT instruction is chosen at start-up where the processor has it.
-#if defined(__x86_64__) && !defined(__clang__)
-#define MATRIZ_POPCNT_CLONES __attribute__((target_clones("popcnt", "default")))
-#else
-#define MATRIZ_POPCNT_CLONES
-#endif
-
-MATRIZ_POPCNT_CLONES TTaskResult TCoverageChecker::RunNarrow(TTask task) const
+// The draws that begin with the same one or two numbers, in lexicographic order.
+std::vector<TCheckTask> Tasks(int V, int M)
 {
-    return Run<false>(task);
+    std::vector<TCheckTask> tasks;
+    for (int a = 0; a <= V - M; ++a) {
+        if (M == 1)
+            tasks.push_back({ a, -1 });
+        else
+            for (int b = a + 1; b <= V - M + 1; ++b)
+                tasks.push_back({ a, b });
+    }
+    return tasks;
 }
 
-MATRIZ_POPCNT_CLONES TTaskResult TCoverageChecker::RunWide(TTask task) const
+// The lexicographically first draws, up to MaxUncoveredShown: the first holes when no ticket
+// covers anything.
+std::vector<TTicket> FirstDraws(int V, int M)
 {
-    return Run<true>(task);
+    std::vector<TTicket> draws;
+    std::vector<int> c(static_cast<std::size_t>(M));
+    std::iota(c.begin(), c.end(), 1);
+    while (draws.size() < MaxUncoveredShown) {
+        TTicket draw;
+        for (int n : c)
+            draw.Add(n);
+        draws.push_back(draw);
+        int i = M - 1;
+        while (i >= 0 && c[static_cast<std::size_t>(i)] == V - M + i + 1)
+            --i;
+        if (i < 0)
+            break;
+        ++c[static_cast<std::size_t>(i)];
+        for (std::size_t j = static_cast<std::size_t>(i) + 1; j < c.size(); ++j)
+            c[j] = c[j - 1] + 1;
+    }
+    return draws;
+}
+
+unsigned ThreadsFor(const TCoverageOptions& options)
+{
+    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+}
+
+// Every task on `threads` threads, each result in its task's place.
+template<class RunTask>
+std::vector<TTaskResult> RunTasks(
+    const std::vector<TCheckTask>& tasks, unsigned threads, const RunTask& run)
+{
+    std::vector<TTaskResult> results(tasks.size());
+    std::atomic<std::size_t> next = 0;
+    std::atomic<bool> stopped = false;
+    const auto work = [&] {
+        for (std::size_t i; !stopped && (i = next.fetch_add(1)) < tasks.size();) {
+            results[i] = run(tasks[i]);
+            if (results[i].stopped)
+                stopped = true;
+        }
+    };
+    std::vector<std::jthread> helpers;
+    for (std::size_t i = 1; i < std::min<std::size_t>(threads, tasks.size()); ++i)
+        helpers.emplace_back(work);
+    work();
+    return results;
 }
 
 } // namespace
+
+TBinomials::TBinomials()
+    : values {}
+{
+    for (int n = 0; n <= MaxWheelNumbers; ++n) {
+        values[n][0] = 1;
+        for (int k = 1; k <= n; ++k)
+            values[n][k] = values[n - 1][k - 1] + values[n - 1][k];
+    }
+}
+
+const TBinomials& Binomials()
+{
+    static const TBinomials binomials;
+    return binomials;
+}
+
+bool HardwarePopcountAvailable()
+{
+#if defined(__x86_64__)
+    static const bool available = __builtin_cpu_supports("popcnt");
+    return available;
+#else
+    return false;
+#endif
+}
 
 TUInt128 Binomial(int n, int k)
 {
@@ -232,8 +185,84 @@ std::string FormatCountGrouped(TUInt128 value)
     return grouped;
 }
 
+TCoveragePlan PlanCoverage(std::span<const TTicket> tickets, int V, int T, int M, unsigned threads)
+{
+    std::vector<TTicket> kept;
+    return EstimateCoverage(CoveringTickets(tickets, T, kept), V, T, M,
+        ThreadsFor({ .threads = threads }), HardwarePopcountAvailable());
+}
+
 TCoverageReport CheckCoverage(
     std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options)
 {
-    return TCoverageChecker(tickets, V, T, M, options).Run();
+    TCoverageReport report;
+    report.draws = Binomial(V, M);
+    report.hardwarePopcount
+        = options.popcount != TPopcount::Portable && HardwarePopcountAvailable();
+    if (options.stop.stop_requested()) {
+        report.interrupted = true;
+        return report;
+    }
+    std::vector<TTicket> kept;
+    const std::span<const TTicket> covering = CoveringTickets(tickets, T, kept);
+    if (covering.empty() || T > M) {
+        report.checked = report.uncovered = report.draws;
+        report.firstUncovered = FirstDraws(V, M);
+        return report;
+    }
+    if (T == 0) {
+        report.checked = report.draws;
+        return report;
+    }
+
+    unsigned threads = ThreadsFor(options);
+    const TCoveragePlan plan
+        = EstimateCoverage(covering, V, T, M, threads, report.hardwarePopcount);
+    report.method = options.method != TCoverageMethod::Automatic ? options.method : plan.method;
+    // A check of a few milliseconds is over before a second thread would have started.
+    if (options.threads == 0 && plan.seconds * threads < SmallCheckSeconds)
+        threads = 1;
+    const TCheckShape shape { V, T, M };
+    const std::vector<TCheckTask> tasks = Tasks(V, M);
+    TSharedPulse pulse(options);
+    std::vector<TTaskResult> results;
+    if (report.method == TCoverageMethod::Bitmap) {
+        const auto bits = BuildSubsetBitmap(covering, V, T, threads, options.stop);
+        if (!bits) {
+            report.interrupted = true;
+            return report;
+        }
+        const TLookKernel look
+            = report.hardwarePopcount ? popcnt_kernel::Look : portable_kernel::Look;
+        const TBitmapInput input { shape, *bits };
+        results
+            = RunTasks(tasks, threads, [&](TCheckTask task) { return look(input, task, pulse); });
+    } else if (report.method == TCoverageMethod::Table) {
+        const auto masks = BuildCoverTable(covering, V, T, threads, options.stop);
+        if (!masks) {
+            report.interrupted = true;
+            return report;
+        }
+        const TWalkKernel walk
+            = report.hardwarePopcount ? popcnt_kernel::Walk : portable_kernel::Walk;
+        const TTableInput input { shape, *masks };
+        results
+            = RunTasks(tasks, threads, [&](TCheckTask task) { return walk(input, task, pulse); });
+    } else {
+        const TScanKernel scan
+            = report.hardwarePopcount ? popcnt_kernel::Scan : portable_kernel::Scan;
+        const TScanInput input { shape, covering };
+        results
+            = RunTasks(tasks, threads, [&](TCheckTask task) { return scan(input, task, pulse); });
+    }
+
+    for (const TTaskResult& result : results) {
+        report.checked += result.checked;
+        report.uncovered += result.uncovered;
+        for (const TTicket& draw : result.firstUncovered)
+            if (report.firstUncovered.size() < MaxUncoveredShown)
+                report.firstUncovered.push_back(draw);
+    }
+    report.interrupted = report.checked != report.draws;
+    return report;
 }

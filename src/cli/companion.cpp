@@ -45,8 +45,8 @@ tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
   espelhar  troca cada cartela pelos números de 1..V que ela não tem: o
             fechamento da matriz invertida
   conferir  confere a garantia: todo sorteio de M números acerta pelo menos T
-            em alguma cartela (V até 128; acima de 10 bilhões de sorteios só
-            com --forcar)
+            em alguma cartela (V até 128); o que levaria mais de 10 minutos
+            só com --forcar
   limite    limites inferiores para o número de cartelas (V até 1000)
 
 Códigos de saída:
@@ -56,8 +56,9 @@ Códigos de saída:
       conferir: garantia não confirmada)
   2   texto que não é um número inteiro, resultado fora de 32 bits,
       fechamento inválido, ou erro de leitura ou escrita
+  3   conferir recusado: levaria mais de 10 minutos (use --forcar)
   64  uso incorreto
-  130 interrompido (Ctrl+C)
+  130 interrompido (Ctrl+C ou SIGTERM)
 )";
 
 void Write(std::FILE* stream, std::string_view text)

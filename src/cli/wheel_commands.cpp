@@ -7,28 +7,21 @@
 #include "calculator/matrix.h"
 #include "calculator/report.h"
 #include "cli/exit_codes.h"
+#include "cli/interrupt.h"
 #include "cli/line_reader.h"
+#include "cli/progress_line.h"
 
 #include <cerrno>
-#include <chrono>
-#include <cmath>
-#include <condition_variable>
-#include <csignal>
 #include <cstring>
-#include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
-#include <unistd.h>
 #include <vector>
 
 namespace {
 
 constexpr std::size_t MaxWheelLineLength = 4096;
 constexpr std::size_t MaxLineErrorsShown = 20;
-constexpr TUInt128 MaxDrawsUnforced = 10'000'000'000;
-// Ticket comparisons a second on two cores, measured with bench/coverage: for the estimate only.
-constexpr double ComparisonsPerSecond = 2e9;
+constexpr double MaxSecondsUnforced = 10 * 60;
 
 void Write(std::FILE* stream, const std::string& text)
 {
@@ -110,80 +103,17 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
     return tickets;
 }
 
-std::string FormatDuration(double seconds)
+// The refusal of a check expected to take too long, with what it would take.
+int RefuseLongCheck(const TMatrixParams& wheel, std::size_t tickets, const TCoveragePlan& plan)
 {
-    const struct {
-        double length;
-        const char* unit;
-    } units[]
-        = { { 365.25 * 86400, "anos" }, { 86400, "dias" }, { 3600, "horas" }, { 60, "minutos" } };
-    for (const auto& u : units)
-        if (seconds >= 2 * u.length) {
-            const double amount = seconds / u.length;
-            char text[64];
-            std::snprintf(text, sizeof text, amount < 1e9 ? "%.0f %s" : "%.2e %s", amount, u.unit);
-            return text;
-        }
-    return std::to_string(static_cast<long>(std::ceil(seconds))) + " s";
+    Write(stderr,
+        "C(" + std::to_string(wheel.V) + "," + std::to_string(wheel.M)
+            + ") = " + FormatCountGrouped(Binomial(wheel.V, wheel.M)) + " sorteios e "
+            + FormatCountGrouped(tickets) + (tickets == 1 ? " cartela" : " cartelas")
+            + ": a conferência levaria cerca de " + FormatDuration(plan.seconds)
+            + ". Use --forcar para conferir assim mesmo.\n");
+    return ExitTooLong;
 }
-
-// Ctrl+C during a check: the threads see it and stop where they are.
-std::atomic<bool> g_interrupted = false;
-static_assert(std::atomic<bool>::is_always_lock_free);
-
-extern "C" void OnInterrupt(int)
-{
-    g_interrupted.store(true);
-}
-
-class TInterruptGuard {
-public:
-    TInterruptGuard()
-    {
-        g_interrupted = false;
-        struct sigaction action { };
-        action.sa_handler = OnInterrupt;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &m_previous);
-    }
-    ~TInterruptGuard() { sigaction(SIGINT, &m_previous, nullptr); }
-
-private:
-    struct sigaction m_previous { };
-};
-
-// Percentage and time left on stderr while a check runs, where stderr is a terminal.
-class TProgressLine {
-public:
-    TProgressLine(const std::atomic<std::uint64_t>& checked, TUInt128 draws)
-    {
-        if (!isatty(STDERR_FILENO))
-            return;
-        m_thread = std::jthread([this, &checked, draws](std::stop_token stop) {
-            const auto start = std::chrono::steady_clock::now();
-            std::unique_lock lock(m_mutex);
-            for (;;) {
-                m_wake.wait_for(lock, stop, std::chrono::milliseconds(500), [] { return false; });
-                if (stop.stop_requested())
-                    break;
-                const double done
-                    = static_cast<double>(checked.load()) / static_cast<double>(draws);
-                const double elapsed
-                    = std::chrono::duration<double>(std::chrono::steady_clock::now() - start)
-                          .count();
-                const std::string left
-                    = done > 0 ? FormatDuration(elapsed * (1 - done) / done) : "?";
-                std::fprintf(stderr, "\r%5.1f%%  faltam cerca de %-20s", 100 * done, left.c_str());
-            }
-            std::fputs("\r\033[K", stderr);
-        });
-    }
-
-private:
-    std::mutex m_mutex;
-    std::condition_variable_any m_wake;
-    std::jthread m_thread; // last: stopped and joined first
-};
 
 } // namespace
 
@@ -218,34 +148,21 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
     if (!tickets)
         return ExitBadInput;
 
-    const TUInt128 draws = Binomial(wheel.V, wheel.M);
-    if (draws > MaxDrawsUnforced && !force) {
-        const double seconds = static_cast<double>(draws)
-            * static_cast<double>(std::max<std::size_t>(tickets->size(), 1)) / ComparisonsPerSecond;
-        return Refuse("C(" + std::to_string(wheel.V) + "," + std::to_string(wheel.M)
-            + ") = " + FormatCount(draws) + " sorteios: a conferência levaria até cerca de "
-            + FormatDuration(seconds) + ". Use --forcar para conferir assim mesmo.");
-    }
+    const TCoveragePlan plan = PlanCoverage(*tickets, wheel.V, wheel.T, wheel.M);
+    if (plan.seconds > MaxSecondsUnforced && !force)
+        return RefuseLongCheck(wheel, tickets->size(), plan);
 
     TCoverageReport report;
     {
-        TInterruptGuard interrupt;
-        std::atomic<std::uint64_t> checked = 0;
-        TProgressLine progress(checked, draws);
-        std::stop_source stop;
-        std::jthread watch([&stop](std::stop_token done) {
-            while (!done.stop_requested() && !g_interrupted.load())
-                std::this_thread::sleep_for(std::chrono::milliseconds(20));
-            if (g_interrupted.load())
-                stop.request_stop();
-        });
+        TInterruptWatch interrupt; // before the check's threads, which inherit its signal mask
+        TProgressLine progress(Binomial(wheel.V, wheel.M), plan.seconds);
         report = CheckCoverage(*tickets, wheel.V, wheel.T, wheel.M,
-            { .threads = 0, .stop = stop.get_token(), .progress = [&checked](TUInt128 done) {
-                 checked.store(static_cast<std::uint64_t>(done), std::memory_order_relaxed);
+            { .threads = 0, .stop = interrupt.Token(), .progress = [&progress](TUInt128 done) {
+                 progress.Update(done);
              } });
     }
     if (report.interrupted) {
-        Write(stderr, "interrompido após " + FormatCount(report.checked) + " sorteios\n");
+        Write(stderr, "interrompido após " + FormatCountGrouped(report.checked) + " sorteios\n");
         return ExitInterrupted;
     }
 

@@ -10,7 +10,7 @@
 int RunMirrorCommand(std::span<const std::string_view> args);
 
 // conferir V K T M [FILE|-]: every draw of M numbers shares at least T with some ticket?
-// `force` lifts the refusal of checks beyond ten billion draws.
+// `force` lifts the refusal of checks expected to take more than ten minutes.
 int RunVerifyCommand(std::span<const std::string_view> args, bool force);
 
 // limite V K T M: the least number of tickets any such wheel can have.

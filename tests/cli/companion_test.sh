@@ -111,9 +111,6 @@ expect "bad wheel lines are named, the first twenty" 2 "" \
     -- conferir 7 3 2 2 "$data/bad-wheel.txt"
 expect "a missing wheel file" 2 "" "matriz-cli: $work/none: No such file or directory$nl" \
     -- espelhar 7 3 "$work/none"
-expect "Lotomania is refused without --forcar" 2 "" \
-    "C(100,20) = 535983370403809682970 sorteios: a conferência levaria até cerca de 8492 anos. Use --forcar para conferir assim mesmo.$nl" \
-    <(seq -s ' ' 50) -- conferir 100 50 15 20
 expect "a rejected quadruple" 2 "" "V nao pode ser menor que: K,T ou M$nl" -- conferir 10 12 2 5 -
 expect "V beyond 128" 2 "" "V não pode passar de 128.$nl" -- conferir 129 10 2 5 -
 expect "an empty ticket cannot be written" 2 "" "K precisa estar entre 1 e V-1.$nl" -- espelhar 7 7 -
@@ -164,19 +161,36 @@ if command -v localedef >/dev/null && [ -f /usr/share/locale/pt_BR/LC_MESSAGES/l
     runner=
 fi
 
-# Ctrl+C stops a long check cleanly.
-"$cli" conferir --forcar 64 32 16 32 <(seq -s ' ' 32) >"$work/out" 2>"$work/err" &
-checker=$!
-sleep 0.5
-kill -INT "$checker"
-wait "$checker"
-code=$?
-if [ "$code" = 130 ] && grep -Eq '^interrompido após [0-9]+ sorteios$' "$work/err" && [ ! -s "$work/out" ]; then
-    passed=$((passed + 1))
-else
-    echo "FAIL: Ctrl+C (exit $code): $(cat "$work/err")"
-    failures=$((failures + 1))
-fi
+# A check expected to take longer than ten minutes is refused with its counts and estimate
+# (exit 3) unless --forcar is given; Ctrl+C or SIGTERM then stops it cleanly (exit 130).
+refused() { # NAME V K T M DRAWS TICKETS-TEXT < WHEEL
+    "$cli" conferir "${@:2:4}" - >"$work/out" 2>"$work/err"
+    local code=$?
+    if [ "$code" = 3 ] && [ ! -s "$work/out" ] && grep -Eq "^C\($2,$5\) = $6 sorteios e $7: a conferência levaria cerca de [0-9.]+ (minutos|horas|dias|anos)\. Use --forcar para conferir assim mesmo\.\$" "$work/err"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $1 (exit $code): $(cat "$work/err")"
+        failures=$((failures + 1))
+    fi
+}
+refused "Lotomania is refused without --forcar" 100 50 15 20 '535\.983\.370\.403\.809\.682\.970' '1 cartela' \
+    < <(seq -s ' ' 50)
+refused "a long check is refused without --forcar" 64 32 16 32 '1\.832\.624\.140\.942\.590\.534' \
+    '2 cartelas' < <(seq -s ' ' 32; seq -s ' ' 33 64)
+for signal in INT TERM; do
+    "$cli" conferir --forcar 64 32 16 32 <(seq -s ' ' 32; seq -s ' ' 33 64) >"$work/out" 2>"$work/err" &
+    checker=$!
+    sleep 0.5
+    kill -"$signal" "$checker"
+    wait "$checker"
+    code=$?
+    if [ "$code" = 130 ] && grep -Eq '^interrompido após [0-9.]+ sorteios$' "$work/err" && [ ! -s "$work/out" ]; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: SIG$signal (exit $code): $(cat "$work/err")"
+        failures=$((failures + 1))
+    fi
+done
 
 if [ -w /dev/full ]; then
     "$cli" 25 15 11 15 >/dev/full 2>"$work/err"

@@ -1,0 +1,99 @@
+// SPDX-License-Identifier: MIT
+#include "cli/progress_line.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <sys/ioctl.h>
+#include <unistd.h>
+
+namespace {
+
+constexpr auto FirstDraw = std::chrono::milliseconds(500);
+constexpr auto DrawInterval = std::chrono::milliseconds(250);
+
+// Columns of the terminal on stderr; 80 when it does not say.
+std::size_t TerminalWidth()
+{
+    winsize size {};
+    if (ioctl(STDERR_FILENO, TIOCGWINSZ, &size) != 0 || size.ws_col == 0)
+        return 80;
+    return size.ws_col;
+}
+
+} // namespace
+
+std::string FormatDuration(double seconds)
+{
+    const struct {
+        double length;
+        const char* unit;
+    } units[]
+        = { { 365.25 * 86400, "anos" }, { 86400, "dias" }, { 3600, "horas" }, { 60, "minutos" } };
+    const auto amount = [](double value) {
+        if (value < 1e36)
+            return FormatCountGrouped(static_cast<TUInt128>(std::round(value)));
+        char text[32];
+        std::snprintf(text, sizeof text, "%.2e", value);
+        return std::string(text);
+    };
+    for (const auto& u : units)
+        if (seconds >= 2 * u.length)
+            return amount(seconds / u.length) + " " + u.unit;
+    return amount(std::ceil(seconds)) + " s";
+}
+
+std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double estimate)
+{
+    const double share = total ? static_cast<double>(done) / static_cast<double>(total) : 1;
+    char percent[16];
+    std::snprintf(percent, sizeof percent, "%.1f%%", 100 * share);
+    std::replace(percent, percent + sizeof percent, '.', ',');
+    std::string left = "?";
+    if (done > 0 && elapsed > 0)
+        left = FormatDuration(elapsed * (1 - share) / share);
+    else if (estimate > 0)
+        left = FormatDuration(std::max(estimate - elapsed, 1.0));
+    // The time left first: a narrow terminal cuts the end.
+    return std::string(percent) + "  faltam cerca de " + left + "  " + FormatCountGrouped(done)
+        + " de " + FormatCountGrouped(total) + " sorteios";
+}
+
+TProgressLine::TProgressLine(TUInt128 total, double estimate)
+    : m_total(total)
+    , m_estimate(estimate)
+{
+    if (isatty(STDERR_FILENO))
+        m_thread = std::jthread([this](std::stop_token stop) {
+            const auto start = std::chrono::steady_clock::now();
+            std::unique_lock lock(m_mutex);
+            bool drawn = false;
+            for (auto next = start + FirstDraw;; next += DrawInterval) {
+                m_wake.wait_until(lock, stop, next, [] { return false; });
+                if (stop.stop_requested())
+                    break;
+                Draw(start);
+                drawn = true;
+            }
+            if (drawn)
+                std::fputs("\r\033[K", stderr);
+        });
+}
+
+TProgressLine::~TProgressLine() = default;
+
+void TProgressLine::Update(TUInt128 done)
+{
+    std::lock_guard lock(m_mutex);
+    m_done = done;
+}
+
+void TProgressLine::Draw(std::chrono::steady_clock::time_point start)
+{
+    const double elapsed
+        = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    std::string text = FormatProgress(m_done, m_total, elapsed, m_estimate);
+    // One column short of the width: a character in the last column makes some terminals wrap.
+    text.resize(std::min(text.size(), TerminalWidth() - 1));
+    std::fprintf(stderr, "\r%s\033[K", text.c_str());
+}

@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// The progress of long work on stderr, where stderr is a terminal: one line, redrawn every
+// quarter second from the first half second, with the share done and the time left, cut to the
+// terminal's width so that it never wraps. Erased when the work ends.
+
+#include "calculator/coverage.h"
+
+#include <chrono>
+#include <condition_variable>
+#include <mutex>
+#include <string>
+#include <thread>
+
+// A duration for people, in its largest fitting unit: 42.0 ⇒ "42 s", 7200 ⇒ "2 horas",
+// 3e7 ⇒ "347 dias", 3e9 ⇒ "95 anos".
+std::string FormatDuration(double seconds);
+
+// The line's text: 1634380 of 3268760 after 2 s ⇒ "50,0%  faltam cerca de 2 s  1.634.380 de
+// 3.268.760 sorteios". Before any progress the time left is `estimate` less the time spent.
+std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double estimate);
+
+class TProgressLine {
+public:
+    // `estimate`: the expected length of the work in seconds, 0 when unknown.
+    TProgressLine(TUInt128 total, double estimate);
+    ~TProgressLine();
+    TProgressLine(const TProgressLine&) = delete;
+    TProgressLine& operator=(const TProgressLine&) = delete;
+
+    // From any thread.
+    void Update(TUInt128 done);
+
+private:
+    void Draw(std::chrono::steady_clock::time_point start);
+
+    TUInt128 m_total;
+    double m_estimate;
+    TUInt128 m_done = 0;
+    std::mutex m_mutex;
+    std::condition_variable_any m_wake;
+    std::jthread m_thread; // last: stopped and joined first
+};
