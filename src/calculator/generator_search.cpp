@@ -1,0 +1,280 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/generator_search.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace {
+
+constexpr std::uint32_t NotListed = std::numeric_limits<std::uint32_t>::max();
+// Draws a step may look at while scoring swaps: small wheels score every candidate swap, large
+// ones a random few.
+constexpr std::uint64_t ScoringBudget = 1 << 15;
+constexpr std::uint64_t MinSwapsScored = 4;
+// Below this many holes every one of them gains weight at each step; above, only the chosen one.
+constexpr std::size_t HolesRaisedTogether = 1024;
+constexpr std::uint32_t WeightCeiling = 1u << 30;
+constexpr std::uint64_t LongestTabu = 10;
+
+std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
+{
+    constexpr TUInt128 cap = TUInt128(1) << 31;
+    return static_cast<std::uint64_t>(std::min(Binomial(n, k), cap));
+}
+
+// The position of the n-th number of `set`, counted from 0.
+int NthPosition(TNumberSet set, std::uint64_t n)
+{
+    for (; n > 0; --n)
+        set &= set - 1;
+    return LowestPosition(set);
+}
+
+} // namespace
+
+TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed)
+    : m_V(wheel.V)
+    , m_K(wheel.K)
+    , m_T(wheel.T)
+    , m_M(wheel.M)
+    , m_draws(draws)
+    , m_random(seed)
+    , m_swapCost(std::max<std::uint64_t>(
+          1, SaturatedBinomial(m_K - 1, m_T - 1) * SaturatedBinomial(m_V - m_K - 1, m_M - m_T)))
+    , m_meets(draws.Count(), 0)
+    , m_weights(draws.Count(), 1)
+    , m_uncovered(draws.Count())
+    , m_slot(draws.Count())
+{
+    for (std::uint32_t draw = 0; draw < draws.Count(); ++draw)
+        m_uncovered[draw] = m_slot[draw] = draw;
+}
+
+std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
+{
+    return draws * 4 * sizeof(std::uint32_t);
+}
+
+// Every draw sharing T numbers or more with the ticket: i of its numbers and M − i others.
+template<class Visit> void TWheelSearch::ForEachMetDraw(TNumberSet ticket, Visit&& visit) const
+{
+    const TNumberSet others = AllNumbers(m_V) & ~ticket;
+    for (int shared = m_T; shared <= std::min(m_K, m_M); ++shared)
+        ForEachSubset(ticket, shared, [&](TNumberSet inside) {
+            ForEachSubset(others, m_M - shared,
+                [&](TNumberSet outside) { visit(m_draws.Rank(inside | outside)); });
+        });
+}
+
+// The draws that swapping `out` for `in` uncovers and covers in this ticket: they hold T − 1 of
+// its other numbers, M − T numbers from neither, and `out` (lost) or `in` (gained).
+template<class Visit>
+void TWheelSearch::ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&& visit) const
+{
+    const TNumberSet kept = ticket & ~NumberBit(out);
+    const TNumberSet neither = AllNumbers(m_V) & ~ticket & ~NumberBit(in);
+    ForEachSubset(kept, m_T - 1, [&](TNumberSet inside) {
+        ForEachSubset(neither, m_M - m_T, [&](TNumberSet outside) {
+            visit(m_draws.Rank(inside | outside | NumberBit(out)),
+                m_draws.Rank(inside | outside | NumberBit(in)));
+        });
+    });
+}
+
+bool TWheelSearch::Start(const std::stop_token& stop)
+{
+    // Each draw still uncovered, in order, gets a ticket holding it (or K of its numbers).
+    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && stop.stop_requested())
+            return false;
+        if (m_meets[draw] != 0)
+            continue;
+        const TNumberSet numbers = m_draws.Unrank(draw);
+        TNumberSet ticket = m_M >= m_K ? 0 : numbers;
+        const TNumberSet pool = m_M >= m_K ? numbers : AllNumbers(m_V) & ~numbers;
+        while (SetSize(ticket) < m_K) {
+            const TNumberSet left = pool & ~ticket;
+            ticket
+                |= NumberBit(NthPosition(left, Random(static_cast<std::uint64_t>(SetSize(left)))));
+        }
+        AddTicket(ticket);
+    }
+    return true;
+}
+
+void TWheelSearch::AddTicket(TNumberSet ticket)
+{
+    m_tickets.push_back(ticket);
+    m_tabu.resize(m_tickets.size() * static_cast<std::size_t>(m_V), 0);
+    ForEachMetDraw(ticket, [this](std::uint32_t draw) {
+        if (m_meets[draw]++ == 0)
+            Cover(draw);
+    });
+}
+
+void TWheelSearch::RemoveTicket(std::size_t index)
+{
+    ForEachMetDraw(m_tickets[index], [this](std::uint32_t draw) {
+        if (--m_meets[draw] == 0)
+            Uncover(draw);
+    });
+    const auto V = static_cast<std::size_t>(m_V);
+    m_tickets[index] = m_tickets.back();
+    m_tickets.pop_back();
+    std::copy_n(m_tabu.begin() + static_cast<std::ptrdiff_t>(m_tickets.size() * V), V,
+        m_tabu.begin() + static_cast<std::ptrdiff_t>(index * V));
+    m_tabu.resize(m_tickets.size() * V);
+}
+
+void TWheelSearch::Cover(std::uint32_t draw)
+{
+    const std::uint32_t slot = m_slot[draw];
+    const std::uint32_t last = m_uncovered.back();
+    m_uncovered[slot] = last;
+    m_slot[last] = slot;
+    m_uncovered.pop_back();
+    m_slot[draw] = NotListed;
+}
+
+void TWheelSearch::Uncover(std::uint32_t draw)
+{
+    m_slot[draw] = static_cast<std::uint32_t>(m_uncovered.size());
+    m_uncovered.push_back(draw);
+}
+
+std::int64_t TWheelSearch::SwapScore(TNumberSet ticket, int out, int in) const
+{
+    std::int64_t score = 0;
+    ForEachSwappedDraw(ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+        if (m_meets[lost] == 1)
+            score -= m_weights[lost];
+        if (m_meets[gained] == 0)
+            score += m_weights[gained];
+    });
+    return score;
+}
+
+void TWheelSearch::Swap(std::size_t index, int out, int in)
+{
+    ForEachSwappedDraw(m_tickets[index], out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+        if (--m_meets[lost] == 0)
+            Uncover(lost);
+        if (m_meets[gained]++ == 0)
+            Cover(gained);
+    });
+    m_tickets[index] = (m_tickets[index] & ~NumberBit(out)) | NumberBit(in);
+}
+
+void TWheelSearch::Shrink()
+{
+    std::size_t chosen = 0;
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t ties = 0;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        std::uint64_t loss = 0;
+        ForEachMetDraw(m_tickets[i], [&](std::uint32_t draw) {
+            if (m_meets[draw] == 1)
+                loss += m_weights[draw];
+        });
+        if (loss < least)
+            least = loss, chosen = i, ties = 1;
+        else if (loss == least && Random(++ties) == 0)
+            chosen = i;
+    }
+    RemoveTicket(chosen);
+}
+
+// The heaviest of a few uncovered draws picked at random.
+std::uint32_t TWheelSearch::PickUncovered()
+{
+    std::uint32_t chosen = m_uncovered[Random(m_uncovered.size())];
+    for (int i = 0; i < 2; ++i) {
+        const std::uint32_t other = m_uncovered[Random(m_uncovered.size())];
+        if (m_weights[other] > m_weights[chosen])
+            chosen = other;
+    }
+    return chosen;
+}
+
+void TWheelSearch::Step()
+{
+    ++m_step;
+    const std::uint32_t hole = PickUncovered();
+    const TNumberSet draw = m_draws.Unrank(hole);
+
+    // The tickets nearest to covering the hole; each swap brings one of its numbers in.
+    std::vector<std::size_t> nearest;
+    int closest = -1;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const int shared = SetSize(m_tickets[i] & draw);
+        if (shared > closest)
+            closest = shared, nearest.clear();
+        if (shared == closest)
+            nearest.push_back(i);
+    }
+    const auto outs = static_cast<std::uint64_t>(m_K - closest);
+    const auto ins = static_cast<std::uint64_t>(m_M - closest);
+    const std::uint64_t swaps = nearest.size() * outs * ins;
+    const std::uint64_t scored
+        = std::min(swaps, std::max(MinSwapsScored, ScoringBudget / m_swapCost));
+
+    struct {
+        std::size_t ticket = 0;
+        int out = -1, in = -1;
+    } best;
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < scored; ++n) {
+        const std::uint64_t pick = scored == swaps ? n : Random(swaps);
+        const std::size_t ticket = nearest[pick / (outs * ins)];
+        const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
+        const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
+        if (m_tabu[ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(in)] > m_step)
+            continue;
+        const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
+        if (score > bestScore)
+            bestScore = score, best = { ticket, out, in }, ties = 1;
+        else if (score == bestScore && Random(++ties) == 0)
+            best = { ticket, out, in };
+    }
+    if (best.out < 0) { // every scored swap was tabu
+        const std::uint64_t pick = Random(swaps);
+        best.ticket = nearest[pick / (outs * ins)];
+        best.out = NthPosition(m_tickets[best.ticket] & ~draw, pick % outs);
+        best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
+    }
+    Swap(best.ticket, best.out, best.in);
+    m_tabu[best.ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(best.out)]
+        = m_step + 1 + Random(LongestTabu);
+    RaiseWeights(hole);
+#ifndef NDEBUG
+    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+        CheckCounts();
+#endif
+}
+
+void TWheelSearch::RaiseWeights(std::uint32_t chosen)
+{
+    bool ceiling = false;
+    auto raise = [&](std::uint32_t draw) { ceiling |= ++m_weights[draw] >= WeightCeiling; };
+    if (m_uncovered.size() <= HolesRaisedTogether)
+        std::for_each(m_uncovered.begin(), m_uncovered.end(), raise);
+    else
+        raise(chosen);
+    if (ceiling)
+        for (std::uint32_t& weight : m_weights)
+            weight = weight / 2 + 1;
+}
+
+// A debug build recounts from scratch now and then: the incremental counts must agree.
+void TWheelSearch::CheckCounts() const
+{
+    std::vector<std::uint32_t> meets(m_meets.size(), 0);
+    for (const TNumberSet ticket : m_tickets)
+        ForEachMetDraw(ticket, [&](std::uint32_t draw) { ++meets[draw]; });
+    assert(meets == m_meets);
+    for (std::uint32_t draw = 0; draw < meets.size(); ++draw)
+        assert((meets[draw] == 0) == (m_slot[draw] != NotListed)
+            && (m_slot[draw] == NotListed || m_uncovered[m_slot[draw]] == draw));
+}
