@@ -2,6 +2,7 @@
 #include "cli/companion.h"
 
 #include "cli/batch.h"
+#include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
 #include "cli/wheel_commands.h"
@@ -120,6 +121,10 @@ int Dispatch(std::span<const std::string_view> args)
         return RunVerify(args.subspan(1));
     if (first == "limite")
         return args.size() == 5 ? RunBoundsCommand(args.subspan(1)) : UsageError();
+    if (first == "gerar") {
+        const std::optional<int> code = RunGenerateCommand(args.subspan(1));
+        return code ? *code : UsageError();
+    }
     return args.size() == 4 ? RunQuadruple(args) : UsageError();
 }
 

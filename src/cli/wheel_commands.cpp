@@ -54,7 +54,8 @@ std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::st
     return values;
 }
 
-// The quadruple, checked as the window checks it and within what the commands can count.
+} // namespace
+
 std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
     std::span<const std::string_view> texts, int maxV)
 {
@@ -75,6 +76,8 @@ std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
         return "V não pode passar de " + std::to_string(maxV) + ".";
     return wheel;
 }
+
+namespace {
 
 // The tickets of a wheel file; every bad line is reported and gives nothing.
 std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, int K)
