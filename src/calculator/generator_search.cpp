@@ -12,15 +12,26 @@ constexpr std::uint32_t NotListed = std::numeric_limits<std::uint32_t>::max();
 // ones a random few.
 constexpr std::uint64_t ScoringBudget = 1 << 15;
 constexpr std::uint64_t MinSwapsScored = 4;
+constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
+constexpr std::uint64_t GreedyCandidates = 64;
 // Below this many holes every one of them gains weight at each step; above, only the chosen one.
 constexpr std::size_t HolesRaisedTogether = 1024;
 constexpr std::uint32_t WeightCeiling = 1u << 30;
-constexpr std::uint64_t LongestTabu = 10;
+constexpr std::uint64_t LongestTabu = 10; // steps
+constexpr int HolesCompared = 3; // the heaviest of this many random holes is repaired
 
 std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
 {
     constexpr TUInt128 cap = TUInt128(1) << 31;
     return static_cast<std::uint64_t>(std::min(Binomial(n, k), cap));
+}
+
+std::uint64_t MetDraws(int V, int K, int T, int M)
+{
+    std::uint64_t draws = 0;
+    for (int shared = T; shared <= std::min(K, M); ++shared)
+        draws += SaturatedBinomial(K, shared) * SaturatedBinomial(V - K, M - shared);
+    return draws;
 }
 
 // The position of the n-th number of `set`, counted from 0.
@@ -42,6 +53,9 @@ TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, 
     , m_random(seed)
     , m_swapCost(std::max<std::uint64_t>(
           1, SaturatedBinomial(m_K - 1, m_T - 1) * SaturatedBinomial(m_V - m_K - 1, m_M - m_T)))
+    , m_ticketCost(MetDraws(m_V, m_K, m_T, m_M))
+    , m_extending(
+          m_M < m_K && static_cast<std::uint64_t>((m_K - m_M) * m_V) * m_ticketCost <= GreedyBudget)
     , m_meets(draws.Count(), 0)
     , m_weights(draws.Count(), 1)
     , m_uncovered(draws.Count())
@@ -84,21 +98,33 @@ void TWheelSearch::ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&
 
 bool TWheelSearch::Start(const std::stop_token& stop)
 {
-    // Each draw still uncovered, in order, gets a ticket holding it (or K of its numbers).
+    // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
+    // cover most; where that costs too much, the best of a few tickets holding the draw (or K
+    // of its numbers) or T of its numbers and any others.
+    const std::uint64_t candidates
+        = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
+    const bool extending = m_extending;
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (draw % 4096 == 0 && stop.stop_requested())
             return false;
         if (m_meets[draw] != 0)
             continue;
         const TNumberSet numbers = m_draws.Unrank(draw);
-        TNumberSet ticket = m_M >= m_K ? 0 : numbers;
-        const TNumberSet pool = m_M >= m_K ? numbers : AllNumbers(m_V) & ~numbers;
-        while (SetSize(ticket) < m_K) {
-            const TNumberSet left = pool & ~ticket;
-            ticket
-                |= NumberBit(NthPosition(left, Random(static_cast<std::uint64_t>(SetSize(left)))));
+        TNumberSet best = m_M >= m_K ? RandomSubset(numbers, m_K) : numbers;
+        if (extending) {
+            best = Extended(best);
+        } else {
+            best |= RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best));
+            std::uint64_t most = candidates > 1 ? Gain(best) : 0;
+            for (std::uint64_t n = 1; n < candidates; ++n) {
+                const TNumberSet inside = RandomSubset(numbers, m_T);
+                const TNumberSet ticket
+                    = inside | RandomSubset(AllNumbers(m_V) & ~inside, m_K - m_T);
+                if (const std::uint64_t gain = Gain(ticket); gain > most)
+                    best = ticket, most = gain;
+            }
         }
-        AddTicket(ticket);
+        AddTicket(best);
     }
     return true;
 }
@@ -148,9 +174,9 @@ std::int64_t TWheelSearch::SwapScore(TNumberSet ticket, int out, int in) const
     std::int64_t score = 0;
     ForEachSwappedDraw(ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
         if (m_meets[lost] == 1)
-            score -= m_weights[lost];
+            --score;
         if (m_meets[gained] == 0)
-            score += m_weights[gained];
+            ++score;
     });
     return score;
 }
@@ -172,11 +198,7 @@ void TWheelSearch::Shrink()
     std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t ties = 0;
     for (std::size_t i = 0; i < m_tickets.size(); ++i) {
-        std::uint64_t loss = 0;
-        ForEachMetDraw(m_tickets[i], [&](std::uint32_t draw) {
-            if (m_meets[draw] == 1)
-                loss += m_weights[draw];
-        });
+        const std::uint64_t loss = Loss(m_tickets[i]);
         if (loss < least)
             least = loss, chosen = i, ties = 1;
         else if (loss == least && Random(++ties) == 0)
@@ -189,7 +211,7 @@ void TWheelSearch::Shrink()
 std::uint32_t TWheelSearch::PickUncovered()
 {
     std::uint32_t chosen = m_uncovered[Random(m_uncovered.size())];
-    for (int i = 0; i < 2; ++i) {
+    for (int i = 1; i < HolesCompared; ++i) {
         const std::uint32_t other = m_uncovered[Random(m_uncovered.size())];
         if (m_weights[other] > m_weights[chosen])
             chosen = other;
@@ -201,6 +223,16 @@ void TWheelSearch::Step()
 {
     ++m_step;
     const std::uint32_t hole = PickUncovered();
+    SwapStep(hole);
+    RaiseWeights(hole);
+#ifndef NDEBUG
+    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+        CheckCounts();
+#endif
+}
+
+void TWheelSearch::SwapStep(std::uint32_t hole)
+{
     const TNumberSet draw = m_draws.Unrank(hole);
 
     // The tickets nearest to covering the hole; each swap brings one of its numbers in.
@@ -247,11 +279,37 @@ void TWheelSearch::Step()
     Swap(best.ticket, best.out, best.in);
     m_tabu[best.ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(best.out)]
         = m_step + 1 + Random(LongestTabu);
-    RaiseWeights(hole);
-#ifndef NDEBUG
-    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
-        CheckCounts();
-#endif
+}
+
+std::uint64_t TWheelSearch::Loss(TNumberSet ticket) const
+{
+    std::uint64_t loss = 0;
+    ForEachMetDraw(ticket, [&](std::uint32_t draw) {
+        if (m_meets[draw] == 1)
+            loss += m_weights[draw];
+    });
+    return loss;
+}
+
+std::uint64_t TWheelSearch::Gain(TNumberSet ticket) const
+{
+    std::uint64_t gain = 0;
+    ForEachMetDraw(ticket, [&](std::uint32_t draw) {
+        if (m_meets[draw] == 0)
+            gain += m_weights[draw];
+    });
+    return gain;
+}
+
+TNumberSet TWheelSearch::RandomSubset(TNumberSet set, int size)
+{
+    TNumberSet subset = 0;
+    for (int n = SetSize(set); size > 0; --size, --n) {
+        const int position = NthPosition(set, Random(static_cast<std::uint64_t>(n)));
+        subset |= NumberBit(position);
+        set &= ~NumberBit(position);
+    }
+    return subset;
 }
 
 void TWheelSearch::RaiseWeights(std::uint32_t chosen)
@@ -277,4 +335,23 @@ void TWheelSearch::CheckCounts() const
     for (std::uint32_t draw = 0; draw < meets.size(); ++draw)
         assert((meets[draw] == 0) == (m_slot[draw] != NotListed)
             && (m_slot[draw] == NotListed || m_uncovered[m_slot[draw]] == draw));
+}
+
+// The set grown to K numbers, one at a time, each the one whose draws weigh most uncovered.
+TNumberSet TWheelSearch::Extended(TNumberSet best)
+{
+    while (SetSize(best) < m_K) {
+        TNumberSet chosen = 0;
+        std::uint64_t most = 0, ties = 0;
+        for (TNumberSet rest = AllNumbers(m_V) & ~best; rest != 0; rest &= rest - 1) {
+            const TNumberSet bit = NumberBit(LowestPosition(rest));
+            const std::uint64_t gain = Gain(best | bit);
+            if (chosen == 0 || gain > most)
+                chosen = bit, most = gain, ties = 1;
+            else if (gain == most && Random(++ties) == 0)
+                chosen = bit;
+        }
+        best |= chosen;
+    }
+    return best;
 }

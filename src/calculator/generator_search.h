@@ -1,12 +1,15 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// One weighted local search for a small wheel C(V, K, T, M). It keeps, for every draw, how many
-// tickets meet it in T numbers or more, and a weight that grows while the draw stays uncovered.
-// A greedy wheel starts it; then, whenever every draw is covered, it drops the ticket whose loss
-// weighs least and repairs the holes by single-number swaps (a number out of a ticket, one of a
-// heavy uncovered draw in), with a tabu list against undoing a swap at once. A swap touches only
-// the draws whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind.
+// One local search for a small wheel C(V, K, T, M). It keeps, for every draw, how many tickets
+// meet it in T numbers or more, and a weight that grows while the draw stays uncovered. A greedy
+// wheel starts it; then, whenever every draw is covered, it drops the ticket whose loss weighs
+// least and repairs the holes, the heaviest first, by single-number swaps (a number out of a
+// ticket that holds T − 1 of the hole's numbers, the missing one in) that leave fewest draws
+// uncovered, with a tabu list against undoing a swap at once. A swap touches only the draws
+// whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. (Weighing the
+// swaps themselves by the holes' weights was tried: it drifts into ever more holes on large
+// wheels.)
 
 #include "calculator/generator_draws.h"
 #include "calculator/matrix.h"
@@ -49,6 +52,11 @@ private:
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
     void RaiseWeights(std::uint32_t chosen);
+    void SwapStep(std::uint32_t hole);
+    std::uint64_t Loss(TNumberSet ticket) const;
+    std::uint64_t Gain(TNumberSet ticket) const;
+    TNumberSet RandomSubset(TNumberSet set, int size);
+    TNumberSet Extended(TNumberSet numbers);
     std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
     void CheckCounts() const;
 
@@ -57,6 +65,10 @@ private:
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::uint64_t m_swapCost; // draws one swap score looks at
+    std::uint64_t m_ticketCost; // draws one ticket meets
+    bool m_exchanging;
+    bool m_extending; // greedy tickets grow number by number // whole tickets out and in, where
+                      // they are cheap to score
     std::vector<TNumberSet> m_tickets;
     std::vector<std::uint32_t> m_meets; // per draw: tickets sharing T numbers or more with it
     std::vector<std::uint32_t> m_weights; // per draw

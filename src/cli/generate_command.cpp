@@ -120,6 +120,13 @@ public:
         sigaddset(&m_signals, SIGINT);
         sigaddset(&m_signals, SIGTERM);
         pthread_sigmask(SIG_BLOCK, &m_signals, &m_previous);
+        // An ignored signal is never pending, so never waited for: a shell that starts us in
+        // the background ignores SIGINT.
+        struct sigaction handled { };
+        handled.sa_handler = [](int) {};
+        sigemptyset(&handled.sa_mask);
+        sigaction(SIGINT, &handled, &m_previousInterrupt);
+        sigaction(SIGTERM, &handled, &m_previousTerminate);
         m_waiter = std::jthread([this](std::stop_token done) {
             const timespec pause { 0, 100'000'000 };
             while (!done.stop_requested())
@@ -134,6 +141,8 @@ public:
         // A signal that came after the wheel was written has nothing left to stop.
         const timespec now { 0, 0 };
         while (sigtimedwait(&m_signals, nullptr, &now) > 0) { }
+        sigaction(SIGINT, &m_previousInterrupt, nullptr);
+        sigaction(SIGTERM, &m_previousTerminate, nullptr);
         pthread_sigmask(SIG_SETMASK, &m_previous, nullptr);
     }
     TStopOnSignals(const TStopOnSignals&) = delete;
@@ -144,6 +153,8 @@ public:
 private:
     sigset_t m_signals {};
     sigset_t m_previous {};
+    struct sigaction m_previousInterrupt { };
+    struct sigaction m_previousTerminate { };
     std::stop_source m_stop;
     std::jthread m_waiter;
 };
