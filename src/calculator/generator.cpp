@@ -103,11 +103,13 @@ std::vector<TNumberSet> Search(TSearchRun& run, std::uint64_t seed)
                     run.finished = true;
                 break;
             }
-            search.Shrink();
-            continue;
         }
         if (!run.StepsLeft(steps) || run.options.stop.stop_requested() || run.finished.load())
             break;
+        if (search.Covered()) {
+            search.Shrink();
+            continue;
+        }
         search.Step();
         ++steps;
         run.Report(search.UncoveredCount());

@@ -126,7 +126,17 @@ bool TWheelSearch::Start(const std::stop_token& stop)
         }
         AddTicket(best);
     }
+    DropRedundant();
     return true;
+}
+
+// Tickets that cover nothing on their own go, in one pass: dropping one only makes the others'
+// coverage more their own.
+void TWheelSearch::DropRedundant()
+{
+    for (std::size_t i = m_tickets.size(); i-- > 0;)
+        if (m_tickets.size() > 1 && Loss(m_tickets[i]) == 0)
+            RemoveTicket(i);
 }
 
 void TWheelSearch::AddTicket(TNumberSet ticket)

@@ -44,6 +44,7 @@ private:
     template<class Visit>
     void ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&& visit) const;
 
+    void DropRedundant();
     void AddTicket(TNumberSet ticket);
     void RemoveTicket(std::size_t index);
     void Cover(std::uint32_t draw);
