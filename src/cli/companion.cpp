@@ -21,6 +21,8 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli espelhar V K [ARQUIVO|-]
      matriz-cli conferir [--forcar] V K T M [ARQUIVO|-]
      matriz-cli limite V K T M
+     matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
+                              [--passos N]
      matriz-cli --help | --version
 
 Calcula a matriz invertida (V, V-K, V+T-M-K, V-M) de um fechamento, como a
@@ -47,16 +49,22 @@ tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
             em alguma cartela (V até 128; acima de 10 bilhões de sorteios só
             com --forcar)
   limite    limites inferiores para o número de cartelas (V até 1000)
+  gerar     procura o menor fechamento que consegue em S segundos (--tempo,
+            10 por padrão) e o escreve, conferido, depois de uma linha de
+            comentário; --cartelas N para no primeiro com até N cartelas;
+            --semente e --passos (um limite de passos no lugar do tempo)
+            repetem uma busca; Ctrl+C escreve o melhor encontrado até ali
 
 Códigos de saída:
   0   parâmetros aceitos (em lote: todas as linhas ok; conferir: garantia
       confirmada)
   1   parâmetros recusados (em lote: alguma linha recusada ou com erro;
-      conferir: garantia não confirmada)
+      conferir: garantia não confirmada; gerar: nenhum fechamento com até
+      --cartelas cartelas)
   2   texto que não é um número inteiro, resultado fora de 32 bits,
       fechamento inválido, ou erro de leitura ou escrita
   64  uso incorreto
-  130 interrompido (Ctrl+C)
+  130 interrompido (Ctrl+C; gerar escreve antes o melhor fechamento)
 )";
 
 void Write(std::FILE* stream, std::string_view text)
