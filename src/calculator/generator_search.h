@@ -67,14 +67,12 @@ private:
     std::uint64_t m_step = 0;
     std::uint64_t m_swapCost; // draws one swap score looks at
     std::uint64_t m_ticketCost; // draws one ticket meets
-    bool m_exchanging;
-    bool m_extending; // greedy tickets grow number by number // whole tickets out and in, where
-                      // they are cheap to score
+    bool m_extending; // greedy tickets grow number by number where that is cheap
     std::vector<TNumberSet> m_tickets;
     std::vector<std::uint32_t> m_meets; // per draw: tickets sharing T numbers or more with it
     std::vector<std::uint32_t> m_weights; // per draw
     std::vector<std::uint32_t> m_uncovered; // the draws no ticket covers, in no order
     std::vector<std::uint32_t> m_slot; // per draw: its place in m_uncovered, or NotListed
-    std::vector<std::uint64_t>
-        m_tabu; // [ticket · V + position]: the step until which it may not re-enter
+    // [ticket · V + position]: the step until which the number may not re-enter the ticket
+    std::vector<std::uint64_t> m_tabu;
 };
