@@ -86,7 +86,10 @@ struct TSearchRun {
 std::vector<TNumberSet> Search(TSearchRun& run, std::uint64_t seed)
 {
     TWheelSearch search(run.wheel, run.draws, seed);
-    if (!search.Start(run.options.stop))
+    // The greedy wheel takes at most half the time at its best; with a step budget, all it needs.
+    const auto hurry = run.options.steps != 0 ? TClock::time_point::max()
+                                              : run.start + (run.deadline - run.start) / 2;
+    if (!search.Start(run.options.stop, hurry))
         return {};
     std::vector<TNumberSet> best = search.Tickets();
     std::uint64_t steps = 0;

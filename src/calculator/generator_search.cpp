@@ -96,19 +96,21 @@ void TWheelSearch::ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&
     });
 }
 
-bool TWheelSearch::Start(const std::stop_token& stop)
+bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry)
 {
     // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
     // cover most; where that costs too much, the best of a few tickets holding the draw (or K
     // of its numbers) or T of its numbers and any others.
-    const std::uint64_t candidates
+    std::uint64_t candidates
         = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
-    const bool extending = m_extending;
+    bool extending = m_extending;
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (draw % 4096 == 0 && stop.stop_requested())
             return false;
         if (m_meets[draw] != 0)
             continue;
+        if ((candidates > 1 || extending) && std::chrono::steady_clock::now() > hurry)
+            candidates = 1, extending = false;
         const TNumberSet numbers = m_draws.Unrank(draw);
         TNumberSet best = m_M >= m_K ? RandomSubset(numbers, m_K) : numbers;
         if (extending) {

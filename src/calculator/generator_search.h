@@ -14,6 +14,7 @@
 #include "calculator/generator_draws.h"
 #include "calculator/matrix.h"
 
+#include <chrono>
 #include <cstdint>
 #include <random>
 #include <stop_token>
@@ -24,8 +25,9 @@ public:
     // Needs 1 ≤ T ≤ M < V, T ≤ K < V, and `draws` built for (V, M).
     TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed);
 
-    // Builds the greedy wheel; false when the stop came first.
-    bool Start(const std::stop_token& stop);
+    // Builds the greedy wheel; false when the stop came first. After `hurry` each ticket is
+    // the first that covers its draw: quick, if larger.
+    bool Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry);
 
     bool Covered() const { return m_uncovered.empty(); }
     std::size_t UncoveredCount() const { return m_uncovered.size(); }
