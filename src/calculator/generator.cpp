@@ -57,7 +57,7 @@ struct TSearchRun {
     TClock::time_point start;
     TClock::time_point deadline;
     std::atomic<std::size_t> bestSize = SIZE_MAX;
-    std::atomic<bool> finished = false; // a wheel of the target size was found: all stop
+    std::atomic<bool> finished = false; // a wheel of the floor's size was found: all stop
     std::mutex reporting;
     TClock::time_point lastReport;
 
@@ -102,7 +102,7 @@ std::vector<TNumberSet> Search(TSearchRun& run, std::uint64_t seed)
                 && !run.bestSize.compare_exchange_weak(shared, best.size())) { }
             if (best.size() <= run.floor) {
                 // With a step budget the threads never cut each other short: reproducible.
-                if (run.options.steps == 0 && best.size() <= run.options.target)
+                if (run.options.steps == 0)
                     run.finished = true;
                 break;
             }
@@ -111,10 +111,10 @@ std::vector<TNumberSet> Search(TSearchRun& run, std::uint64_t seed)
             break;
         if (search.Covered()) {
             search.Shrink();
-            continue;
+        } else {
+            search.Step();
+            ++steps;
         }
-        search.Step();
-        ++steps;
         run.Report(search.UncoveredCount());
     }
     return best;
