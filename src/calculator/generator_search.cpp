@@ -12,6 +12,8 @@ constexpr std::uint32_t NotListed = std::numeric_limits<std::uint32_t>::max();
 // ones a random few.
 constexpr std::uint64_t ScoringBudget = 1 << 15;
 constexpr std::uint64_t MinSwapsScored = 4;
+constexpr std::uint64_t ShrinkBudget = 1 << 23; // draws looked at to choose the ticket dropped
+constexpr std::uint64_t MinTicketsWeighed = 8;
 constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
 constexpr std::uint64_t GreedyCandidates = 64;
 // Below this many holes every one of them gains weight at each step; above, only the chosen one.
@@ -206,10 +208,14 @@ void TWheelSearch::Swap(std::size_t index, int out, int in)
 
 void TWheelSearch::Shrink()
 {
+    // Large wheels of large tickets weigh a random few of their tickets only.
+    const std::uint64_t weighed = std::min<std::uint64_t>(
+        m_tickets.size(), std::max<std::uint64_t>(MinTicketsWeighed, ShrinkBudget / m_ticketCost));
     std::size_t chosen = 0;
     std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+    for (std::uint64_t n = 0; n < weighed; ++n) {
+        const std::size_t i = weighed == m_tickets.size() ? n : Random(m_tickets.size());
         const std::uint64_t loss = Loss(m_tickets[i]);
         if (loss < least)
             least = loss, chosen = i, ties = 1;
