@@ -3,6 +3,7 @@
 
 #include "calculator/coverage.h"
 #include "cli/batch.h"
+#include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
 #include "cli/wheel_commands.h"
@@ -22,6 +23,8 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli espelhar V K [ARQUIVO|-]
      matriz-cli conferir [--forcar] V K T M [ARQUIVO|-]
      matriz-cli limite V K T M
+     matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
+                              [--passos N]
      matriz-cli --help | --version
 
 Calcula a matriz invertida (V, V-K, V+T-M-K, V-M) de um fechamento, como a
@@ -48,17 +51,23 @@ tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
             em alguma cartela (V até 128); o que levaria mais de 10 minutos
             só com --forcar
   limite    limites inferiores para o número de cartelas (V até 1000)
+  gerar     procura o menor fechamento que consegue em S segundos (--tempo,
+            10 por padrão) e o escreve, conferido, depois de uma linha de
+            comentário; --cartelas N para no primeiro com até N cartelas;
+            --semente e --passos (um limite de passos no lugar do tempo)
+            repetem uma busca; Ctrl+C escreve o melhor encontrado até ali
 
 Códigos de saída:
   0   parâmetros aceitos (em lote: todas as linhas ok; conferir: garantia
       confirmada)
   1   parâmetros recusados (em lote: alguma linha recusada ou com erro;
-      conferir: garantia não confirmada)
+      conferir: garantia não confirmada; gerar: nenhum fechamento com até
+      --cartelas cartelas)
   2   texto que não é um número inteiro, resultado fora de 32 bits,
       fechamento inválido, ou erro de leitura ou escrita
   3   conferir recusado: levaria mais de 10 minutos (use --forcar)
   64  uso incorreto
-  130 interrompido (Ctrl+C ou SIGTERM)
+  130 interrompido (Ctrl+C ou SIGTERM; gerar escreve antes o melhor fechamento)
 )";
 
 void Write(std::FILE* stream, std::string_view text)
@@ -129,6 +138,15 @@ int RunVerify(std::span<const std::string_view> args)
         : WrongCount("conferir", "4 números e um ARQUIVO opcional", rest.size());
 }
 
+// gerar takes its options anywhere among its arguments; what it cannot read is a usage error.
+int RunGenerate(std::span<const std::string_view> args)
+{
+    const auto outcome = RunGenerateCommand(args);
+    if (const auto* reason = std::get_if<std::string>(&outcome))
+        return UsageError("gerar: " + *reason);
+    return std::get<int>(outcome);
+}
+
 int Dispatch(std::span<const std::string_view> args)
 {
     if (args.empty())
@@ -143,8 +161,11 @@ int Dispatch(std::span<const std::string_view> args)
         Write(stdout, first == "--help" ? std::string(Usage) : "matriz-cli " MATRIZ_VERSION "\n");
         return ExitAccepted;
     }
+    // The commands with options of their own read them themselves.
     if (first == "conferir")
         return RunVerify(rest);
+    if (first == "gerar")
+        return RunGenerate(rest);
 
     const bool command = first == "--batch" || first == "espelhar" || first == "limite";
     if (const auto option = UnknownOption(command ? rest : args))

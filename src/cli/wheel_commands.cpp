@@ -47,27 +47,40 @@ std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::st
     return values;
 }
 
-// The quadruple, checked as the window checks it and within what the commands can count.
-std::variant<TMatrixParams, std::string> ReadWheelQuadruple(
+} // namespace
+
+std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
     std::span<const std::string_view> texts, int maxV)
 {
+    const auto badInput = [](std::string message) {
+        return TQuadrupleRefusal { std::move(message), ExitBadInput };
+    };
     const auto values = ReadIntegers(texts.first(4));
     if (const auto* error = std::get_if<std::string>(&values))
-        return *error;
+        return badInput(*error);
     const auto& v = std::get<std::vector<int>>(values);
     const TMatrixParams wheel { v[0], v[1], v[2], v[3] };
     if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
-        return std::string(MatrixCheckMessage(check));
+        return TQuadrupleRefusal { std::string(MatrixCheckMessage(check)), ExitRejected };
     if (wheel.K < 1)
-        return std::string("K precisa ser pelo menos 1.");
+        return badInput("K precisa ser pelo menos 1.");
     if (wheel.T < 0)
-        return std::string("T não pode ser negativo.");
+        return badInput("T não pode ser negativo.");
     if (wheel.M < 1)
-        return std::string("M precisa ser pelo menos 1.");
+        return badInput("M precisa ser pelo menos 1.");
     if (wheel.V > maxV)
-        return "V não pode passar de " + FormatCountGrouped(static_cast<TUInt128>(maxV)) + ".";
+        return badInput(
+            "V não pode passar de " + FormatCountGrouped(static_cast<TUInt128>(maxV)) + ".");
     return wheel;
 }
+
+int Refuse(const TQuadrupleRefusal& refusal)
+{
+    Write(stderr, refusal.message + "\n");
+    return refusal.exitCode;
+}
+
+namespace {
 
 // The tickets of a wheel file; every bad line is reported and gives nothing.
 std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, int K)
@@ -140,8 +153,8 @@ int RunMirrorCommand(std::span<const std::string_view> args)
 int RunVerifyCommand(std::span<const std::string_view> args, bool force)
 {
     const auto quadruple = ReadWheelQuadruple(args, MaxWheelNumbers);
-    if (const auto* error = std::get_if<std::string>(&quadruple))
-        return Refuse(*error);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&quadruple))
+        return Refuse(*refusal);
     const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
 
     const auto tickets = ReadWheelFile(args.size() > 4 ? args[4] : "-", wheel.V, wheel.K);
@@ -178,8 +191,8 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
 int RunBoundsCommand(std::span<const std::string_view> args)
 {
     const auto quadruple = ReadWheelQuadruple(args, MaxBoundNumbers);
-    if (const auto* error = std::get_if<std::string>(&quadruple))
-        return Refuse(*error);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&quadruple))
+        return Refuse(*refusal);
 
     const TLowerBounds found = WheelLowerBounds(std::get<TMatrixParams>(quadruple));
     for (const TLowerBound& bound : found.bounds)

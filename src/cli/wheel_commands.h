@@ -3,8 +3,28 @@
 
 // The commands on real wheels: a wheel file holds one ticket per line (see calculator/wheel.h).
 
+#include "calculator/matrix.h"
+
 #include <span>
+#include <string>
 #include <string_view>
+#include <variant>
+
+// Why a quadruple cannot be used, and how the command ends for it: a verdict of the calculator
+// ends it as the quadruple form does (1); a text that is no number, or a value beyond what the
+// commands can count, as bad input (2).
+struct TQuadrupleRefusal {
+    std::string message;
+    int exitCode = 0;
+};
+
+// The quadruple of the first four texts, checked as the window checks it and within what the
+// commands can count (V up to maxV), or its refusal.
+std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
+    std::span<const std::string_view> texts, int maxV);
+
+// Writes the refusal's message on stderr and gives its exit code.
+int Refuse(const TQuadrupleRefusal& refusal);
 
 // espelhar V K [FILE|-]: each ticket replaced by the numbers of 1..V it lacks.
 int RunMirrorCommand(std::span<const std::string_view> args);

@@ -111,7 +111,7 @@ expect "bad wheel lines are named, the first twenty" 2 "" \
     -- conferir 7 3 2 2 "$data/bad-wheel.txt"
 expect "a missing wheel file" 2 "" "matriz-cli: $work/none: No such file or directory$nl" \
     -- espelhar 7 3 "$work/none"
-expect "a rejected quadruple" 2 "" "V nao pode ser menor que: K,T ou M$nl" -- conferir 10 12 2 5 -
+expect "a rejected quadruple exits as the quadruple form does" 1 "" "V nao pode ser menor que: K,T ou M$nl" -- conferir 10 12 2 5 -
 expect "V beyond 128" 2 "" "V não pode passar de 128.$nl" -- conferir 129 10 2 5 -
 expect "an empty ticket cannot be written" 2 "" "K precisa estar entre 1 e V-1.$nl" -- espelhar 7 7 -
 expect "a text that is no number" 2 "" "'x' is not a valid integer value.$nl" -- limite 25 x 11 15

@@ -1,0 +1,375 @@
+// SPDX-License-Identifier: MIT
+#include "calculator/generator_search.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace {
+
+constexpr std::uint32_t NotListed = std::numeric_limits<std::uint32_t>::max();
+// Draws a step may look at while scoring swaps: small wheels score every candidate swap, large
+// ones a random few.
+constexpr std::uint64_t ScoringBudget = 1 << 15;
+constexpr std::uint64_t MinSwapsScored = 4;
+constexpr std::uint64_t ShrinkBudget = 1 << 23; // draws looked at to choose the ticket dropped
+constexpr std::uint64_t MinTicketsWeighed = 8;
+constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
+constexpr std::uint64_t GreedyCandidates = 64;
+// Below this many holes every one of them gains weight at each step; above, only the chosen one.
+constexpr std::size_t HolesRaisedTogether = 1024;
+constexpr std::uint32_t WeightCeiling = 1u << 30;
+constexpr std::uint64_t LongestTabu = 10; // steps
+constexpr int HolesCompared = 3; // the heaviest of this many random holes is repaired
+
+std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
+{
+    constexpr TUInt128 cap = TUInt128(1) << 31;
+    return static_cast<std::uint64_t>(std::min(Binomial(n, k), cap));
+}
+
+std::uint64_t MetDraws(int V, int K, int T, int M)
+{
+    std::uint64_t draws = 0;
+    for (int shared = T; shared <= std::min(K, M); ++shared)
+        draws += SaturatedBinomial(K, shared) * SaturatedBinomial(V - K, M - shared);
+    return draws;
+}
+
+// The position of the n-th number of `set`, counted from 0.
+int NthPosition(TNumberSet set, std::uint64_t n)
+{
+    for (; n > 0; --n)
+        set &= set - 1;
+    return LowestPosition(set);
+}
+
+} // namespace
+
+TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed)
+    : m_V(wheel.V)
+    , m_K(wheel.K)
+    , m_T(wheel.T)
+    , m_M(wheel.M)
+    , m_draws(draws)
+    , m_random(seed)
+    , m_swapCost(std::max<std::uint64_t>(
+          1, SaturatedBinomial(m_K - 1, m_T - 1) * SaturatedBinomial(m_V - m_K - 1, m_M - m_T)))
+    , m_ticketCost(MetDraws(m_V, m_K, m_T, m_M))
+    , m_extending(
+          m_M < m_K && static_cast<std::uint64_t>((m_K - m_M) * m_V) * m_ticketCost <= GreedyBudget)
+    , m_meets(draws.Count(), 0)
+    , m_weights(draws.Count(), 1)
+    , m_uncovered(draws.Count())
+    , m_slot(draws.Count())
+{
+    for (std::uint32_t draw = 0; draw < draws.Count(); ++draw)
+        m_uncovered[draw] = m_slot[draw] = draw;
+}
+
+std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
+{
+    return draws * 4 * sizeof(std::uint32_t);
+}
+
+// Every draw sharing T numbers or more with the ticket: i of its numbers and M − i others.
+template<class Visit> void TWheelSearch::ForEachMetDraw(TNumberSet ticket, Visit&& visit) const
+{
+    const TNumberSet others = AllNumbers(m_V) & ~ticket;
+    for (int shared = m_T; shared <= std::min(m_K, m_M); ++shared)
+        ForEachSubset(ticket, shared, [&](TNumberSet inside) {
+            ForEachSubset(others, m_M - shared,
+                [&](TNumberSet outside) { visit(m_draws.Rank(inside | outside)); });
+        });
+}
+
+// The draws that swapping `out` for `in` uncovers and covers in this ticket: they hold T − 1 of
+// its other numbers, M − T numbers from neither, and `out` (lost) or `in` (gained).
+template<class Visit>
+void TWheelSearch::ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&& visit) const
+{
+    const TNumberSet kept = ticket & ~NumberBit(out);
+    const TNumberSet neither = AllNumbers(m_V) & ~ticket & ~NumberBit(in);
+    ForEachSubset(kept, m_T - 1, [&](TNumberSet inside) {
+        ForEachSubset(neither, m_M - m_T, [&](TNumberSet outside) {
+            visit(m_draws.Rank(inside | outside | NumberBit(out)),
+                m_draws.Rank(inside | outside | NumberBit(in)));
+        });
+    });
+}
+
+bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry)
+{
+    // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
+    // cover most; where that costs too much, the best of a few tickets holding the draw (or K
+    // of its numbers) or T of its numbers and any others.
+    std::uint64_t candidates
+        = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
+    bool extending = m_extending;
+    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && stop.stop_requested())
+            return false;
+        if (m_meets[draw] != 0)
+            continue;
+        if ((candidates > 1 || extending) && std::chrono::steady_clock::now() > hurry)
+            candidates = 1, extending = false;
+        const TNumberSet numbers = m_draws.Unrank(draw);
+        TNumberSet best = m_M >= m_K ? RandomSubset(numbers, m_K) : numbers;
+        if (extending) {
+            best = Extended(best);
+        } else {
+            best |= RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best));
+            std::uint64_t most = candidates > 1 ? Gain(best) : 0;
+            for (std::uint64_t n = 1; n < candidates; ++n) {
+                const TNumberSet inside = RandomSubset(numbers, m_T);
+                const TNumberSet ticket
+                    = inside | RandomSubset(AllNumbers(m_V) & ~inside, m_K - m_T);
+                if (const std::uint64_t gain = Gain(ticket); gain > most)
+                    best = ticket, most = gain;
+            }
+        }
+        AddTicket(best);
+    }
+    DropRedundant();
+    return true;
+}
+
+// Tickets that cover nothing on their own go, in one pass: dropping one only makes the others'
+// coverage more their own.
+void TWheelSearch::DropRedundant()
+{
+    for (std::size_t i = m_tickets.size(); i-- > 0;)
+        if (m_tickets.size() > 1 && Loss(m_tickets[i]) == 0)
+            RemoveTicket(i);
+}
+
+void TWheelSearch::AddTicket(TNumberSet ticket)
+{
+    m_tickets.push_back(ticket);
+    m_tabu.resize(m_tickets.size() * static_cast<std::size_t>(m_V), 0);
+    ForEachMetDraw(ticket, [this](std::uint32_t draw) {
+        if (m_meets[draw]++ == 0)
+            Cover(draw);
+    });
+}
+
+void TWheelSearch::RemoveTicket(std::size_t index)
+{
+    ForEachMetDraw(m_tickets[index], [this](std::uint32_t draw) {
+        if (--m_meets[draw] == 0)
+            Uncover(draw);
+    });
+    const auto V = static_cast<std::size_t>(m_V);
+    m_tickets[index] = m_tickets.back();
+    m_tickets.pop_back();
+    std::copy_n(m_tabu.begin() + static_cast<std::ptrdiff_t>(m_tickets.size() * V), V,
+        m_tabu.begin() + static_cast<std::ptrdiff_t>(index * V));
+    m_tabu.resize(m_tickets.size() * V);
+}
+
+void TWheelSearch::Cover(std::uint32_t draw)
+{
+    const std::uint32_t slot = m_slot[draw];
+    const std::uint32_t last = m_uncovered.back();
+    m_uncovered[slot] = last;
+    m_slot[last] = slot;
+    m_uncovered.pop_back();
+    m_slot[draw] = NotListed;
+}
+
+void TWheelSearch::Uncover(std::uint32_t draw)
+{
+    m_slot[draw] = static_cast<std::uint32_t>(m_uncovered.size());
+    m_uncovered.push_back(draw);
+}
+
+std::int64_t TWheelSearch::SwapScore(TNumberSet ticket, int out, int in) const
+{
+    std::int64_t score = 0;
+    ForEachSwappedDraw(ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+        if (m_meets[lost] == 1)
+            --score;
+        if (m_meets[gained] == 0)
+            ++score;
+    });
+    return score;
+}
+
+void TWheelSearch::Swap(std::size_t index, int out, int in)
+{
+    ForEachSwappedDraw(m_tickets[index], out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+        if (--m_meets[lost] == 0)
+            Uncover(lost);
+        if (m_meets[gained]++ == 0)
+            Cover(gained);
+    });
+    m_tickets[index] = (m_tickets[index] & ~NumberBit(out)) | NumberBit(in);
+}
+
+void TWheelSearch::Shrink()
+{
+    // Large wheels of large tickets weigh a random few of their tickets only.
+    const std::uint64_t weighed = std::min<std::uint64_t>(
+        m_tickets.size(), std::max<std::uint64_t>(MinTicketsWeighed, ShrinkBudget / m_ticketCost));
+    std::size_t chosen = 0;
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < weighed; ++n) {
+        const std::size_t i = weighed == m_tickets.size() ? n : Random(m_tickets.size());
+        const std::uint64_t loss = Loss(m_tickets[i]);
+        if (loss < least)
+            least = loss, chosen = i, ties = 1;
+        else if (loss == least && Random(++ties) == 0)
+            chosen = i;
+    }
+    RemoveTicket(chosen);
+}
+
+// The heaviest of a few uncovered draws picked at random.
+std::uint32_t TWheelSearch::PickUncovered()
+{
+    std::uint32_t chosen = m_uncovered[Random(m_uncovered.size())];
+    for (int i = 1; i < HolesCompared; ++i) {
+        const std::uint32_t other = m_uncovered[Random(m_uncovered.size())];
+        if (m_weights[other] > m_weights[chosen])
+            chosen = other;
+    }
+    return chosen;
+}
+
+void TWheelSearch::Step()
+{
+    ++m_step;
+    const std::uint32_t hole = PickUncovered();
+    SwapStep(hole);
+    RaiseWeights(hole);
+#ifndef NDEBUG
+    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+        CheckCounts();
+#endif
+}
+
+void TWheelSearch::SwapStep(std::uint32_t hole)
+{
+    const TNumberSet draw = m_draws.Unrank(hole);
+
+    // The tickets nearest to covering the hole; each swap brings one of its numbers in.
+    std::vector<std::size_t> nearest;
+    int closest = -1;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const int shared = SetSize(m_tickets[i] & draw);
+        if (shared > closest)
+            closest = shared, nearest.clear();
+        if (shared == closest)
+            nearest.push_back(i);
+    }
+    const auto outs = static_cast<std::uint64_t>(m_K - closest);
+    const auto ins = static_cast<std::uint64_t>(m_M - closest);
+    const std::uint64_t swaps = nearest.size() * outs * ins;
+    const std::uint64_t scored
+        = std::min(swaps, std::max(MinSwapsScored, ScoringBudget / m_swapCost));
+
+    struct {
+        std::size_t ticket = 0;
+        int out = -1, in = -1;
+    } best;
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < scored; ++n) {
+        const std::uint64_t pick = scored == swaps ? n : Random(swaps);
+        const std::size_t ticket = nearest[pick / (outs * ins)];
+        const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
+        const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
+        if (m_tabu[ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(in)] > m_step)
+            continue;
+        const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
+        if (score > bestScore)
+            bestScore = score, best = { ticket, out, in }, ties = 1;
+        else if (score == bestScore && Random(++ties) == 0)
+            best = { ticket, out, in };
+    }
+    if (best.out < 0) { // every scored swap was tabu
+        const std::uint64_t pick = Random(swaps);
+        best.ticket = nearest[pick / (outs * ins)];
+        best.out = NthPosition(m_tickets[best.ticket] & ~draw, pick % outs);
+        best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
+    }
+    Swap(best.ticket, best.out, best.in);
+    m_tabu[best.ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(best.out)]
+        = m_step + 1 + Random(LongestTabu);
+}
+
+std::uint64_t TWheelSearch::Loss(TNumberSet ticket) const
+{
+    std::uint64_t loss = 0;
+    ForEachMetDraw(ticket, [&](std::uint32_t draw) {
+        if (m_meets[draw] == 1)
+            loss += m_weights[draw];
+    });
+    return loss;
+}
+
+std::uint64_t TWheelSearch::Gain(TNumberSet ticket) const
+{
+    std::uint64_t gain = 0;
+    ForEachMetDraw(ticket, [&](std::uint32_t draw) {
+        if (m_meets[draw] == 0)
+            gain += m_weights[draw];
+    });
+    return gain;
+}
+
+TNumberSet TWheelSearch::RandomSubset(TNumberSet set, int size)
+{
+    TNumberSet subset = 0;
+    for (int n = SetSize(set); size > 0; --size, --n) {
+        const int position = NthPosition(set, Random(static_cast<std::uint64_t>(n)));
+        subset |= NumberBit(position);
+        set &= ~NumberBit(position);
+    }
+    return subset;
+}
+
+void TWheelSearch::RaiseWeights(std::uint32_t chosen)
+{
+    bool ceiling = false;
+    auto raise = [&](std::uint32_t draw) { ceiling |= ++m_weights[draw] >= WeightCeiling; };
+    if (m_uncovered.size() <= HolesRaisedTogether)
+        std::for_each(m_uncovered.begin(), m_uncovered.end(), raise);
+    else
+        raise(chosen);
+    if (ceiling)
+        for (std::uint32_t& weight : m_weights)
+            weight = weight / 2 + 1;
+}
+
+// A debug build recounts from scratch now and then: the incremental counts must agree.
+void TWheelSearch::CheckCounts() const
+{
+    std::vector<std::uint32_t> meets(m_meets.size(), 0);
+    for (const TNumberSet ticket : m_tickets)
+        ForEachMetDraw(ticket, [&](std::uint32_t draw) { ++meets[draw]; });
+    assert(meets == m_meets);
+    for (std::uint32_t draw = 0; draw < meets.size(); ++draw)
+        assert((meets[draw] == 0) == (m_slot[draw] != NotListed)
+            && (m_slot[draw] == NotListed || m_uncovered[m_slot[draw]] == draw));
+}
+
+// The set grown to K numbers, one at a time, each the one whose draws weigh most uncovered.
+TNumberSet TWheelSearch::Extended(TNumberSet best)
+{
+    while (SetSize(best) < m_K) {
+        TNumberSet chosen = 0;
+        std::uint64_t most = 0, ties = 0;
+        for (TNumberSet rest = AllNumbers(m_V) & ~best; rest != 0; rest &= rest - 1) {
+            const TNumberSet bit = NumberBit(LowestPosition(rest));
+            const std::uint64_t gain = Gain(best | bit);
+            if (chosen == 0 || gain > most)
+                chosen = bit, most = gain, ties = 1;
+            else if (gain == most && Random(++ties) == 0)
+                chosen = bit;
+        }
+        best |= chosen;
+    }
+    return best;
+}

@@ -1,0 +1,80 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One local search for a small wheel C(V, K, T, M). It keeps, for every draw, how many tickets
+// meet it in T numbers or more, and a weight that grows while the draw stays uncovered. A greedy
+// wheel starts it; then, whenever every draw is covered, it drops the ticket whose loss weighs
+// least and repairs the holes, the heaviest first, by single-number swaps (a number out of a
+// ticket that holds T − 1 of the hole's numbers, the missing one in) that leave fewest draws
+// uncovered, with a tabu list against undoing a swap at once. A swap touches only the draws
+// whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. (Weighing the
+// swaps themselves by the holes' weights was tried: it drifts into ever more holes on large
+// wheels.)
+
+#include "calculator/generator_draws.h"
+#include "calculator/matrix.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <stop_token>
+#include <vector>
+
+class TWheelSearch {
+public:
+    // Needs 1 ≤ T ≤ M < V, T ≤ K < V, and `draws` built for (V, M).
+    TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed);
+
+    // Builds the greedy wheel; false when the stop came first. After `hurry` each ticket is
+    // the first that covers its draw: quick, if larger.
+    bool Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry);
+
+    bool Covered() const { return m_uncovered.empty(); }
+    std::size_t UncoveredCount() const { return m_uncovered.size(); }
+    const std::vector<TNumberSet>& Tickets() const { return m_tickets; }
+
+    // Drops the ticket that covers least on its own, weighted.
+    void Shrink();
+    // One repair swap towards an uncovered draw; needs !Covered().
+    void Step();
+
+    // The bytes of the coverage structures of one search over C(V, M) draws.
+    static std::uint64_t BytesFor(std::uint64_t draws);
+
+private:
+    template<class Visit> void ForEachMetDraw(TNumberSet ticket, Visit&& visit) const;
+    template<class Visit>
+    void ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&& visit) const;
+
+    void DropRedundant();
+    void AddTicket(TNumberSet ticket);
+    void RemoveTicket(std::size_t index);
+    void Cover(std::uint32_t draw);
+    void Uncover(std::uint32_t draw);
+    std::int64_t SwapScore(TNumberSet ticket, int out, int in) const;
+    void Swap(std::size_t index, int out, int in);
+    std::uint32_t PickUncovered();
+    void RaiseWeights(std::uint32_t chosen);
+    void SwapStep(std::uint32_t hole);
+    std::uint64_t Loss(TNumberSet ticket) const;
+    std::uint64_t Gain(TNumberSet ticket) const;
+    TNumberSet RandomSubset(TNumberSet set, int size);
+    TNumberSet Extended(TNumberSet numbers);
+    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
+    void CheckCounts() const;
+
+    int m_V, m_K, m_T, m_M;
+    const TDrawIndex& m_draws;
+    std::mt19937_64 m_random;
+    std::uint64_t m_step = 0;
+    std::uint64_t m_swapCost; // draws one swap score looks at
+    std::uint64_t m_ticketCost; // draws one ticket meets
+    bool m_extending; // greedy tickets grow number by number where that is cheap
+    std::vector<TNumberSet> m_tickets;
+    std::vector<std::uint32_t> m_meets; // per draw: tickets sharing T numbers or more with it
+    std::vector<std::uint32_t> m_weights; // per draw
+    std::vector<std::uint32_t> m_uncovered; // the draws no ticket covers, in no order
+    std::vector<std::uint32_t> m_slot; // per draw: its place in m_uncovered, or NotListed
+    // [ticket · V + position]: the step until which the number may not re-enter the ticket
+    std::vector<std::uint64_t> m_tabu;
+};

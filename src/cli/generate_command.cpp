@@ -1,0 +1,212 @@
+// SPDX-License-Identifier: MIT
+#include "cli/generate_command.h"
+
+#include "calculator/bounds.h"
+#include "calculator/generator.h"
+#include "cli/exit_codes.h"
+#include "cli/interrupt.h"
+#include "cli/wheel_commands.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <csignal>
+#include <cstdio>
+#include <ctime>
+#include <functional>
+#include <optional>
+#include <string>
+#include <sys/ioctl.h>
+#include <thread>
+#include <unistd.h>
+#include <variant>
+#include <vector>
+
+namespace {
+
+constexpr double LongestSearch = 366.0 * 86400; // seconds
+
+void Write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+struct TGenerateArgs {
+    std::vector<std::string_view> quadruple;
+    std::optional<std::string_view> seconds, target, seed, steps;
+};
+
+// The four texts and the options' values, anywhere on the line; what is wrong on a misuse.
+std::variant<TGenerateArgs, std::string> SplitArgs(std::span<const std::string_view> args)
+{
+    TGenerateArgs split;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        std::optional<std::string_view>* value = args[i] == "--tempo" ? &split.seconds
+            : args[i] == "--cartelas"                                 ? &split.target
+            : args[i] == "--semente"                                  ? &split.seed
+            : args[i] == "--passos"                                   ? &split.steps
+                                                                      : nullptr;
+        if (value == nullptr && args[i].starts_with("--"))
+            return "opção desconhecida: " + std::string(args[i]);
+        if (value == nullptr)
+            split.quadruple.push_back(args[i]);
+        else if (i + 1 < args.size())
+            *value = args[++i];
+        else
+            return "falta o valor de " + std::string(args[i]);
+    }
+    if (split.quadruple.size() != 4)
+        return "esperados 4 números, encontrados " + FormatCountGrouped(split.quadruple.size());
+    return split;
+}
+
+// "10" ⇒ 10, "0.5" ⇒ 0.5; "", "1e", "-1" and "0" fail.
+std::optional<double> ReadSeconds(std::string_view text)
+{
+    double value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)
+        || value > LongestSearch)
+        return std::nullopt;
+    return value;
+}
+
+// "12" ⇒ 12; "", "+1", "1.5" and "-3" fail, as does anything below `least`.
+std::optional<std::uint64_t> ReadCount(std::string_view text, std::uint64_t least)
+{
+    std::uint64_t value = 0;
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
+    if (error != std::errc() || end != text.data() + text.size() || text.empty() || value < least)
+        return std::nullopt;
+    return value;
+}
+
+// The number in an option's text, or the message refusing it.
+std::variant<std::uint64_t, std::string> ReadOption(std::string_view name,
+    std::optional<std::string_view> text, std::uint64_t least, std::uint64_t absent)
+{
+    if (!text)
+        return absent;
+    if (const auto value = ReadCount(*text, least))
+        return *value;
+    return std::string(name) + " precisa de um número inteiro "
+        + (least == 0 ? "sem sinal" : "maior que zero") + ": '" + std::string(*text) + "'";
+}
+
+// The options' values, or the message refusing the first bad one.
+std::variant<TGenerateOptions, std::string> ReadOptions(const TGenerateArgs& args)
+{
+    TGenerateOptions options;
+    if (args.seconds) {
+        const auto seconds = ReadSeconds(*args.seconds);
+        if (!seconds)
+            return "--tempo precisa de um número de segundos maior que zero: '"
+                + std::string(*args.seconds) + "'";
+        options.seconds = *seconds;
+    }
+    const auto target = ReadOption("--cartelas", args.target, 1, 0);
+    const auto seed = ReadOption("--semente", args.seed, 0, 0);
+    const auto steps = ReadOption("--passos", args.steps, 1, 0);
+    for (const auto* value : { &target, &seed, &steps })
+        if (const auto* error = std::get_if<std::string>(value))
+            return *error;
+    options.target = static_cast<std::size_t>(std::get<std::uint64_t>(target));
+    options.seed = std::get<std::uint64_t>(seed);
+    options.steps = std::get<std::uint64_t>(steps);
+    return options;
+}
+
+// Best size, holes of the current attempt and time left, on one line of stderr cut to the
+// terminal's width; nothing when stderr is no terminal.
+std::function<void(const TGenerateProgress&)> ProgressLine(const TGenerateOptions& options)
+{
+    if (!isatty(STDERR_FILENO))
+        return {};
+    return [seconds = options.seconds, steps = options.steps](const TGenerateProgress& progress) {
+        std::string line = "melhor: "
+            + (progress.best != 0 ? FormatCountGrouped(progress.best) + " cartelas" : "-")
+            + "  descobertos: " + FormatCountGrouped(progress.uncovered);
+        if (steps == 0)
+            line += "  faltam "
+                + std::to_string(
+                    static_cast<long>(std::ceil(std::max(0.0, seconds - progress.elapsed))))
+                + " s";
+        winsize terminal {};
+        if (ioctl(STDERR_FILENO, TIOCGWINSZ, &terminal) == 0 && terminal.ws_col > 1)
+            line.resize(std::min<std::size_t>(line.size(), terminal.ws_col - 1u));
+        Write(stderr, "\r" + line + "\033[K");
+    };
+}
+
+// "1294" ⇒ "1.294".
+std::string GroupDigits(const std::string& digits)
+{
+    TUInt128 value = 0;
+    for (const char digit : digits)
+        value = value * 10 + static_cast<unsigned>(digit - '0');
+    return FormatCountGrouped(value);
+}
+
+int WriteWheel(
+    const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
+{
+    if (result.tickets.empty()) {
+        Write(stderr,
+            result.interrupted ? "interrompido antes do primeiro fechamento completo\n"
+                               : "nenhum fechamento passou na conferência\n");
+        return result.interrupted ? ExitInterrupted : ExitRejected;
+    }
+    const TLowerBounds bounds = WheelLowerBounds(wheel);
+    const std::string size = FormatCountGrouped(result.tickets.size());
+    Write(stdout,
+        "# " + FormatMatrix(wheel) + ": " + size + " cartelas, garantia conferida (mínimo ≥ "
+            + GroupDigits(bounds.bounds[bounds.best].tickets) + ")\n");
+    for (const TTicket& ticket : result.tickets)
+        Write(stdout, FormatTicket(ticket) + "\n");
+    if (result.interrupted) {
+        Write(stderr,
+            "interrompido: escrito o melhor fechamento encontrado, com " + size + " cartelas\n");
+        return ExitInterrupted;
+    }
+    if (options.target != 0 && !result.targetReached) {
+        Write(stderr,
+            "nenhum fechamento com até " + FormatCountGrouped(options.target)
+                + " cartelas encontrado; escrito o melhor, com " + size + " cartelas\n");
+        return ExitRejected;
+    }
+    return ExitAccepted;
+}
+
+int Refuse(const std::string& message)
+{
+    Write(stderr, message + "\n");
+    return ExitBadInput;
+}
+
+} // namespace
+
+std::variant<int, std::string> RunGenerateCommand(std::span<const std::string_view> args)
+{
+    const auto splitOrError = SplitArgs(args);
+    if (const auto* reason = std::get_if<std::string>(&splitOrError))
+        return *reason;
+    const TGenerateArgs* split = &std::get<TGenerateArgs>(splitOrError);
+    const auto quadruple = ReadWheelQuadruple(split->quadruple, MaxWheelNumbers);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&quadruple))
+        return Refuse(*refusal);
+    const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
+    if (const auto refusal = GenerateRefusal(wheel))
+        return Refuse(*refusal);
+    auto options = ReadOptions(*split);
+    if (const auto* error = std::get_if<std::string>(&options))
+        return Refuse(*error);
+
+    TInterruptWatch signals;
+    TGenerateOptions& chosen = std::get<TGenerateOptions>(options);
+    chosen.stop = signals.Token();
+    chosen.progress = ProgressLine(chosen);
+    const TGenerateResult result = GenerateWheel(wheel, chosen);
+    if (chosen.progress)
+        Write(stderr, "\r\033[K");
+    return WriteWheel(wheel, chosen, result);
+}

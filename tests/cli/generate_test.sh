@@ -1,0 +1,93 @@
+#!/usr/bin/env bash
+# SPDX-License-Identifier: MIT
+# matriz-cli gerar: the wheels it writes keep their guarantee, its refusals, and Ctrl+C.
+# Usage: generate_test.sh PATH/TO/matriz-cli
+set -u
+cli=$1
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+failures=0
+passed=0
+nl=$'\n'
+
+check() { # NAME CONDITION...
+    local name=$1
+    shift
+    if "$@"; then
+        passed=$((passed + 1))
+    else
+        echo "FAIL: $name (exit $code): $(head -c 300 "$work/err")"
+        failures=$((failures + 1))
+    fi
+}
+
+# The wheel written: its comment line, then `size` tickets that conferir confirms.
+wheel_ok() { # V K T M SIZE LOWER
+    [ "$(head -n 1 "$work/out")" = "# $(printf '%02d-%02d-%02d-%02d' "$1" "$2" "$3" "$4"): $5 cartelas, garantia conferida (mínimo ≥ $6)" ] &&
+        [ "$(tail -n +2 "$work/out" | wc -l)" = "$5" ] &&
+        ! tail -n +2 "$work/out" | grep -qv '^[0-9][0-9]\(-[0-9][0-9]\)*$' &&
+        "$cli" conferir "$1" "$2" "$3" "$4" "$work/out" | grep -qx 'garantia confirmada'
+}
+
+run() {
+    "$cli" gerar "$@" >"$work/out" 2>"$work/err"
+    code=$?
+}
+
+run 7 3 2 2 --semente 1 --passos 2000
+check "the Fano plane" eval '[ $code = 0 ] && [ ! -s "$work/err" ] && wheel_ok 7 3 2 2 7 7'
+run --passos 2000 9 3 2 2 --semente 3
+check "options anywhere" eval '[ $code = 0 ] && wheel_ok 9 3 2 2 12 12'
+run 14 9 6 9 --passos 300
+check "a wheel searched as its inverted matrix" eval '[ $code = 0 ] && "$cli" conferir 14 9 6 9 "$work/out" | grep -qx "garantia confirmada"'
+run 9 3 2 2 --cartelas 5 --passos 300
+check "--cartelas out of reach writes the best wheel" eval '[ $code = 1 ] && wheel_ok 9 3 2 2 12 12 &&
+    [ "$(cat "$work/err")" = "nenhum fechamento com até 5 cartelas encontrado; escrito o melhor, com 12 cartelas" ]'
+run 14 5 3 3 --cartelas 50 --tempo 600
+check "--cartelas within reach stops there" eval '[ $code = 0 ] && [ "$(tail -n +2 "$work/out" | wc -l)" -le 50 ]'
+
+refusals=(
+    "2|V não pode passar de 128.|129 6 3 3"
+    "1|V nao pode ser menor que: K,T ou M|10 12 2 5"
+    "2|'x' is not a valid integer value.|10 x 2 5"
+    "2|C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.150.421 MiB de memória, mais que 1 GiB.|60 6 4 10"
+    "2|--tempo precisa de um número de segundos maior que zero: '0'|7 3 2 2 --tempo 0"
+    "2|--passos precisa de um número inteiro maior que zero: '1.5'|7 3 2 2 --passos 1.5"
+    "2|--semente precisa de um número inteiro sem sinal: '-1'|7 3 2 2 --semente -1"
+    "2|--cartelas precisa de um número inteiro maior que zero: ''|7 3 2 2 --cartelas "
+)
+for refusal in "${refusals[@]}"; do
+    IFS='|' read -r expected message args <<<"$refusal"
+    if [ "${args% }" != "$args" ]; then run ${args% } ""; else run $args; fi
+    check "refused: $args" eval '[ $code = $expected ] && [ ! -s "$work/out" ] && [ "$(cat "$work/err")" = "$message" ]'
+done
+
+usage=$("$cli" --help)
+misuses=(
+    "falta o valor de --tempo|7 3 2 2 --tempo"
+    "esperados 4 números, encontrados 3|7 3 2"
+    "esperados 4 números, encontrados 5|7 3 2 2 1"
+    "opção desconhecida: --bogus|7 3 2 2 --bogus"
+)
+for misuse in "${misuses[@]}"; do
+    IFS='|' read -r reason args <<<"$misuse"
+    run $args
+    check "misuse: $args" eval '[ $code = 64 ] && [ ! -s "$work/out" ] &&
+        [ "$(cat "$work/err")" = "matriz-cli: gerar: $reason$nl$usage" ]'
+done
+
+# Ctrl+C or SIGTERM: the best wheel so far is written, checked, and the exit says interrupted.
+for signal in INT TERM; do
+    "$cli" gerar 25 5 3 3 --tempo 600 >"$work/out" 2>"$work/err" &
+    generator=$!
+    sleep 1
+    kill -"$signal" "$generator"
+    wait "$generator"
+    code=$?
+    check "SIG$signal keeps the best wheel" eval '[ $code = 130 ] &&
+        grep -q "^interrompido: escrito o melhor fechamento encontrado, com [0-9.]* cartelas$" "$work/err" &&
+        "$cli" conferir 25 5 3 3 "$work/out" | grep -qx "garantia confirmada"'
+done
+
+echo "$passed passed, $failures failed"
+[ "$failures" = 0 ]
