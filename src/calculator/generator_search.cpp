@@ -20,7 +20,6 @@ constexpr std::uint64_t GreedyCandidates = 64;
 constexpr std::size_t HolesRaisedTogether = 1024;
 constexpr std::uint32_t WeightCeiling = 1u << 30;
 constexpr std::uint64_t LongestTabu = 10; // steps
-constexpr int HolesCompared = 3; // the heaviest of this many random holes is repaired
 
 std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
 {
@@ -225,16 +224,11 @@ void TWheelSearch::Shrink()
     RemoveTicket(chosen);
 }
 
-// The heaviest of a few uncovered draws picked at random.
+// Any uncovered draw, at random. (Repairing the heaviest of a few first, the longest
+// uncovered, was tried: it left larger wheels.)
 std::uint32_t TWheelSearch::PickUncovered()
 {
-    std::uint32_t chosen = m_uncovered[Random(m_uncovered.size())];
-    for (int i = 1; i < HolesCompared; ++i) {
-        const std::uint32_t other = m_uncovered[Random(m_uncovered.size())];
-        if (m_weights[other] > m_weights[chosen])
-            chosen = other;
-    }
-    return chosen;
+    return m_uncovered[Random(m_uncovered.size())];
 }
 
 void TWheelSearch::Step()

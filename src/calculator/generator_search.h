@@ -4,12 +4,12 @@
 // One local search for a small wheel C(V, K, T, M). It keeps, for every draw, how many tickets
 // meet it in T numbers or more, and a weight that grows while the draw stays uncovered. A greedy
 // wheel starts it; then, whenever every draw is covered, it drops the ticket whose loss weighs
-// least and repairs the holes, the heaviest first, by single-number swaps (a number out of a
+// least and repairs the holes, one at random at a time, by single-number swaps (a number out of a
 // ticket that holds T − 1 of the hole's numbers, the missing one in) that leave fewest draws
 // uncovered, with a tabu list against undoing a swap at once. A swap touches only the draws
 // whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. (Weighing the
-// swaps themselves by the holes' weights was tried: it drifts into ever more holes on large
-// wheels.)
+// swaps themselves by the holes' weights was tried, alone or to break ties: it drifts into ever
+// more holes on large wheels, and gained nothing on small ones.)
 
 #include "calculator/generator_draws.h"
 #include "calculator/matrix.h"
