@@ -175,7 +175,11 @@ std::string FormatCount(TUInt128 value)
 
 std::string FormatCountGrouped(TUInt128 value)
 {
-    const std::string digits = FormatCount(value);
+    return GroupDigits(FormatCount(value));
+}
+
+std::string GroupDigits(std::string_view digits)
+{
     std::string grouped;
     for (std::size_t i = 0; i < digits.size(); ++i) {
         if (i > 0 && (digits.size() - i) % 3 == 0)

@@ -19,6 +19,7 @@
 #include <span>
 #include <stop_token>
 #include <string>
+#include <string_view>
 #include <vector>
 
 __extension__ using TUInt128 = unsigned __int128; // C(128, 64) needs 125 bits
@@ -31,6 +32,9 @@ std::string FormatCount(TUInt128 value);
 
 // Digits grouped by threes with dots, as Brazilians read numbers: 3268760 ⇒ "3.268.760".
 std::string FormatCountGrouped(TUInt128 value);
+
+// The same for a number already in plain decimal digits, of any size: "12345" ⇒ "12.345".
+std::string GroupDigits(std::string_view digits);
 
 inline constexpr std::size_t MaxUncoveredShown = 10;
 

@@ -2,6 +2,7 @@
 #include "calculator/wheel.h"
 
 #include "calculator/conversion.h"
+#include "calculator/coverage.h"
 
 #include <bit>
 
@@ -91,4 +92,20 @@ TTicketLine ParseTicketLine(std::string_view line, int V, int K)
     if (count != K)
         return "esperados " + std::to_string(K) + " números, encontrados " + std::to_string(count);
     return ticket;
+}
+
+std::optional<TWheelRefusal> WheelQuadrupleRefusal(const TMatrixParams& wheel, int maxV)
+{
+    if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
+        return TWheelRefusal { std::string(MatrixCheckMessage(check)), true };
+    if (wheel.K < 1)
+        return TWheelRefusal { "K precisa ser pelo menos 1." };
+    if (wheel.T < 0)
+        return TWheelRefusal { "T não pode ser negativo." };
+    if (wheel.M < 1)
+        return TWheelRefusal { "M precisa ser pelo menos 1." };
+    if (wheel.V > maxV)
+        return TWheelRefusal { "V não pode passar de "
+            + FormatCountGrouped(static_cast<TUInt128>(maxV)) + "." };
+    return std::nullopt;
 }

@@ -3,12 +3,23 @@
 
 // A wheel is a list of tickets, each K distinct numbers from 1 to V (V up to 128).
 
+#include "calculator/matrix.h"
+
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
 
 inline constexpr int MaxWheelNumbers = 128;
+
+// Why a quadruple is no wheel the wheel tools can work on: the calculator's verdict first, as the
+// quadruple form shows it (`verdict`), then K and M below 1, a negative T, or V beyond maxV.
+struct TWheelRefusal {
+    std::string message;
+    bool verdict = false;
+};
+std::optional<TWheelRefusal> WheelQuadrupleRefusal(const TMatrixParams& wheel, int maxV);
 
 // A set of numbers from 1 to 128: number n is bit n − 1.
 struct TTicket {

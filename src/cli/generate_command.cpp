@@ -138,15 +138,6 @@ std::function<void(const TGenerateProgress&)> ProgressLine(const TGenerateOption
     };
 }
 
-// "1294" ⇒ "1.294".
-std::string GroupDigits(const std::string& digits)
-{
-    TUInt128 value = 0;
-    for (const char digit : digits)
-        value = value * 10 + static_cast<unsigned>(digit - '0');
-    return FormatCountGrouped(value);
-}
-
 int WriteWheel(
     const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
 {

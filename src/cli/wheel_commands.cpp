@@ -52,25 +52,14 @@ std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::st
 std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
     std::span<const std::string_view> texts, int maxV)
 {
-    const auto badInput = [](std::string message) {
-        return TQuadrupleRefusal { std::move(message), ExitBadInput };
-    };
     const auto values = ReadIntegers(texts.first(4));
     if (const auto* error = std::get_if<std::string>(&values))
-        return badInput(*error);
+        return TQuadrupleRefusal { *error, ExitBadInput };
     const auto& v = std::get<std::vector<int>>(values);
     const TMatrixParams wheel { v[0], v[1], v[2], v[3] };
-    if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
-        return TQuadrupleRefusal { std::string(MatrixCheckMessage(check)), ExitRejected };
-    if (wheel.K < 1)
-        return badInput("K precisa ser pelo menos 1.");
-    if (wheel.T < 0)
-        return badInput("T não pode ser negativo.");
-    if (wheel.M < 1)
-        return badInput("M precisa ser pelo menos 1.");
-    if (wheel.V > maxV)
-        return badInput(
-            "V não pode passar de " + FormatCountGrouped(static_cast<TUInt128>(maxV)) + ".");
+    if (const auto refusal = WheelQuadrupleRefusal(wheel, maxV))
+        return TQuadrupleRefusal { refusal->message,
+            refusal->verdict ? ExitRejected : ExitBadInput };
     return wheel;
 }
 

@@ -28,15 +28,6 @@ namespace {
 constexpr qint64 MaxWheelFileBytes = 64 * 1024 * 1024;
 const QString WheelFilter = QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)");
 
-// "12345" ⇒ "12.345": the bounds come as plain decimal digits.
-QString GroupDigits(const std::string& digits)
-{
-    QString grouped = QString::fromStdString(digits);
-    for (qsizetype at = grouped.size() - 3; at > 0; at -= 3)
-        grouped.insert(at, QLatin1Char('.'));
-    return grouped;
-}
-
 QString CheckMessage(TMatrixCheck check)
 {
     const std::string_view message = MatrixCheckMessage(check);
@@ -137,10 +128,10 @@ void TFechamentosWindow::UpdateCount()
     const std::size_t count = Tickets->Tickets().size();
     QString text
         = count == 1 ? QStringLiteral("1 cartela") : QStringLiteral("%1 cartelas").arg(count);
-    if (CheckMatrixParams(wheel) == mcAccepted && wheel.K >= 1 && wheel.T >= 0 && wheel.M >= 1) {
+    if (!WheelQuadrupleRefusal(wheel, MaxBoundNumbers)) {
         const TLowerBounds bounds = WheelLowerBounds(wheel);
         text += QStringLiteral(" · mínimo possível ≥ ")
-            + GroupDigits(bounds.bounds[bounds.best].tickets);
+            + QString::fromStdString(GroupDigits(bounds.bounds[bounds.best].tickets));
     }
     CountLabel->setText(text);
     CountLabel->setAccessibleName(text);
@@ -150,14 +141,8 @@ void TFechamentosWindow::UpdateCount()
 std::optional<QString> TFechamentosWindow::WheelRefusal() const
 {
     const TMatrixParams wheel = Quadruple();
-    if (const TMatrixCheck check = CheckMatrixParams(wheel); check != mcAccepted)
-        return CheckMessage(check);
-    if (wheel.K < 1)
-        return QStringLiteral("K precisa ser pelo menos 1.");
-    if (wheel.T < 0)
-        return QStringLiteral("T não pode ser negativo.");
-    if (wheel.M < 1)
-        return QStringLiteral("M precisa ser pelo menos 1.");
+    if (const auto refusal = WheelQuadrupleRefusal(wheel, MaxWheelNumbers))
+        return QString::fromStdString(refusal->message);
     for (const TTicket& ticket : Tickets->Tickets())
         // A number beyond V would leave the complement with more than V − K numbers.
         if (ticket.Count() != wheel.K || Complement(ticket, wheel.V).Count() != wheel.V - wheel.K)
