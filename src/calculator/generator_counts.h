@@ -1,9 +1,11 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The coverage bookkeeping of the wheel searches: for every draw, how many tickets meet it in T
-// numbers or more, and the draws that none meets, in no order. A ticket added, removed or changed
-// by one number touches only the draws it meets, or whose meet with it crosses T.
+// The coverage bookkeeping of the wheel searches. `TTicketDraws` walks the draws a ticket meets
+// in T numbers or more, or those whose meet with it crosses T when one number changes: a ticket
+// added, removed or changed touches only those. `TMeetTally` counts, for each of its keys (draws,
+// or orbits of draws), how many such meets it has, and lists the keys that have none.
+// `TDrawCounts` joins the two, one key per draw.
 
 #include "calculator/generator_draws.h"
 #include "calculator/matrix.h"
@@ -12,18 +14,11 @@
 #include <cstdint>
 #include <vector>
 
-class TDrawCounts {
+class TTicketDraws {
 public:
     // Needs 1 ≤ T ≤ M < V, T ≤ K < V, and `draws` built for (V, M).
-    TDrawCounts(const TMatrixParams& wheel, const TDrawIndex& draws);
+    TTicketDraws(const TMatrixParams& wheel, const TDrawIndex& draws);
 
-    void Add(TNumberSet ticket);
-    void Remove(TNumberSet ticket);
-    // The ticket as it is before `out` leaves it and `in` enters.
-    void Swap(TNumberSet ticket, int out, int in);
-
-    std::uint32_t Meets(std::uint32_t draw) const { return m_meets[draw]; }
-    const std::vector<std::uint32_t>& Uncovered() const { return m_uncovered; }
     const TDrawIndex& Draws() const { return m_draws; }
 
     // Every draw sharing T numbers or more with the ticket: i of its numbers and M − i others.
@@ -52,16 +47,68 @@ public:
         });
     }
 
+private:
+    int m_V, m_K, m_T, m_M;
+    const TDrawIndex& m_draws;
+};
+
+class TMeetTally {
+public:
+    explicit TMeetTally(std::uint32_t keys);
+
+    void Raise(std::uint32_t key)
+    {
+        if (m_meets[key]++ == 0)
+            Cover(key);
+    }
+    void Lower(std::uint32_t key)
+    {
+        if (--m_meets[key] == 0)
+            Uncover(key);
+    }
+
+    std::uint32_t Meets(std::uint32_t key) const { return m_meets[key]; }
+    const std::vector<std::uint32_t>& Uncovered() const { return m_uncovered; }
+    // Whether these are the counts, and the list holds exactly the keys without a meet.
+    bool Holds(const std::vector<std::uint32_t>& meets) const;
+
+private:
+    void Cover(std::uint32_t key);
+    void Uncover(std::uint32_t key);
+
+    std::vector<std::uint32_t> m_meets;
+    std::vector<std::uint32_t> m_uncovered; // the keys without a meet, in no order
+    std::vector<std::uint32_t> m_slot; // per key: its place in m_uncovered, or NotListed
+};
+
+class TDrawCounts {
+public:
+    // Needs what TTicketDraws needs.
+    TDrawCounts(const TMatrixParams& wheel, const TDrawIndex& draws);
+
+    void Add(TNumberSet ticket);
+    void Remove(TNumberSet ticket);
+    // The ticket as it is before `out` leaves it and `in` enters.
+    void Swap(TNumberSet ticket, int out, int in);
+
+    std::uint32_t Meets(std::uint32_t draw) const { return m_tally.Meets(draw); }
+    const std::vector<std::uint32_t>& Uncovered() const { return m_tally.Uncovered(); }
+    const TDrawIndex& Draws() const { return m_walk.Draws(); }
+
+    template<class Visit> void ForEachMetDraw(TNumberSet ticket, Visit&& visit) const
+    {
+        m_walk.ForEachMetDraw(ticket, visit);
+    }
+    template<class Visit>
+    void ForEachSwappedDraw(TNumberSet ticket, int out, int in, Visit&& visit) const
+    {
+        m_walk.ForEachSwappedDraw(ticket, out, in, visit);
+    }
+
     // Whether the counts are those of these tickets, recounted from scratch.
     bool CountsOf(const std::vector<TNumberSet>& tickets) const;
 
 private:
-    void Cover(std::uint32_t draw);
-    void Uncover(std::uint32_t draw);
-
-    int m_V, m_K, m_T, m_M;
-    const TDrawIndex& m_draws;
-    std::vector<std::uint32_t> m_meets; // per draw: tickets sharing T numbers or more with it
-    std::vector<std::uint32_t> m_uncovered; // the draws no ticket covers, in no order
-    std::vector<std::uint32_t> m_slot; // per draw: its place in m_uncovered, or NotListed
+    TTicketDraws m_walk;
+    TMeetTally m_tally;
 };

@@ -2,6 +2,7 @@
 #include "calculator/generator_orbits.h"
 
 #include <algorithm>
+#include <cassert>
 #include <cmath>
 
 namespace {
@@ -32,10 +33,11 @@ TOrbitSearch::TOrbitSearch(
     , m_K(wheel.K)
     , m_M(wheel.M)
     , m_length(shape.length)
-    , m_counts(wheel, draws)
+    , m_walk(wheel, draws)
     , m_random(seed)
     , m_shift(
           static_cast<std::size_t>(shape.length), std::vector<int>(static_cast<std::size_t>(m_V)))
+    , m_tally(0)
 {
     const int cycled = shape.length * shape.cycles;
     for (int by = 0; by < m_length; ++by)
@@ -44,6 +46,28 @@ TOrbitSearch::TOrbitSearch(
                 = position < cycled
                 ? position / m_length * m_length + (position % m_length + by) % m_length
                 : position;
+    NumberDrawOrbits();
+}
+
+void TOrbitSearch::NumberDrawOrbits()
+{
+    const TDrawIndex& draws = m_walk.Draws();
+    constexpr std::uint32_t Unnumbered = UINT32_MAX;
+    m_orbitOf.assign(draws.Count(), Unnumbered);
+    for (std::uint32_t draw = 0; draw < draws.Count(); ++draw) {
+        if (m_orbitOf[draw] != Unnumbered)
+            continue;
+        const auto orbit = static_cast<std::uint32_t>(m_firstDraw.size());
+        const TNumberSet numbers = draws.Unrank(draw);
+        std::uint32_t size = 0;
+        for (int by = 0; by < m_length; ++by)
+            if (std::uint32_t& shifted = m_orbitOf[draws.Rank(Shifted(numbers, by))];
+                shifted != orbit)
+                shifted = orbit, ++size;
+        m_firstDraw.push_back(draw);
+        m_orbitSize.push_back(size);
+    }
+    m_tally = TMeetTally(static_cast<std::uint32_t>(m_firstDraw.size()));
 }
 
 TNumberSet TOrbitSearch::Shifted(TNumberSet set, int by) const
@@ -74,6 +98,14 @@ std::vector<TNumberSet> TOrbitSearch::Tickets() const
     return tickets;
 }
 
+std::size_t TOrbitSearch::UncoveredCount() const
+{
+    std::size_t draws = 0;
+    for (const std::uint32_t orbit : m_tally.Uncovered())
+        draws += m_orbitSize[orbit];
+    return draws;
+}
+
 std::size_t TOrbitSearch::TicketCount() const
 {
     return Tickets().size();
@@ -82,14 +114,13 @@ std::size_t TOrbitSearch::TicketCount() const
 void TOrbitSearch::AddOrbit(TNumberSet base)
 {
     m_bases.push_back(base);
-    for (int by = 0; by < m_length; ++by)
-        m_counts.Add(Shifted(base, by));
+    m_walk.ForEachMetDraw(base, [this](std::uint32_t draw) { m_tally.Raise(m_orbitOf[draw]); });
 }
 
 void TOrbitSearch::RemoveOrbit(std::size_t index)
 {
-    for (int by = 0; by < m_length; ++by)
-        m_counts.Remove(Shifted(m_bases[index], by));
+    m_walk.ForEachMetDraw(
+        m_bases[index], [this](std::uint32_t draw) { m_tally.Lower(m_orbitOf[draw]); });
     m_bases[index] = m_bases.back();
     m_bases.pop_back();
 }
@@ -97,23 +128,23 @@ void TOrbitSearch::RemoveOrbit(std::size_t index)
 void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
 {
     const TNumberSet base = m_bases[index];
-    for (int by = 0; by < m_length; ++by) {
-        const std::vector<int>& shift = m_shift[static_cast<std::size_t>(by)];
-        m_counts.Swap(Shifted(base, by), shift[static_cast<std::size_t>(out)],
-            shift[static_cast<std::size_t>(in)]);
-    }
+    m_walk.ForEachSwappedDraw(base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+        m_tally.Lower(m_orbitOf[lost]);
+        m_tally.Raise(m_orbitOf[gained]);
+    });
     m_bases[index] = (base & ~NumberBit(out)) | NumberBit(in);
 }
 
-// The draws the orbit alone covers: taken away and put back, since its own shifts may share them.
+// The orbits of draws the orbit alone covers: taken away and put back, since a base ticket may
+// meet one orbit of draws more than once.
 std::size_t TOrbitSearch::Loss(std::size_t index)
 {
-    const std::size_t before = UncoveredCount();
-    for (int by = 0; by < m_length; ++by)
-        m_counts.Remove(Shifted(m_bases[index], by));
-    const std::size_t loss = UncoveredCount() - before;
-    for (int by = 0; by < m_length; ++by)
-        m_counts.Add(Shifted(m_bases[index], by));
+    const std::size_t before = m_tally.Uncovered().size();
+    m_walk.ForEachMetDraw(
+        m_bases[index], [this](std::uint32_t draw) { m_tally.Lower(m_orbitOf[draw]); });
+    const std::size_t loss = m_tally.Uncovered().size() - before;
+    m_walk.ForEachMetDraw(
+        m_bases[index], [this](std::uint32_t draw) { m_tally.Raise(m_orbitOf[draw]); });
     return loss;
 }
 
@@ -136,33 +167,45 @@ void TOrbitSearch::Step()
     const double temperature = Hottest
         * std::pow(Coldest / Hottest,
             static_cast<double>(m_step++ % CoolingMoves) / static_cast<double>(CoolingMoves));
-    const std::vector<std::uint32_t>& uncovered = m_counts.Uncovered();
-    const TNumberSet hole = m_counts.Draws().Unrank(uncovered[Random(uncovered.size())]);
+    const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
+    const TNumberSet hole = m_walk.Draws().Unrank(m_firstDraw[uncovered[Random(uncovered.size())]]);
 
-    // The orbit and shift nearest to the hole; seen from the base, the hole is shifted back.
-    std::size_t orbit = 0;
-    TNumberSet seen = 0;
+    // The orbits and shifts nearest to the hole; seen from the base, the hole is shifted back.
+    m_nearest.clear();
     int closest = -1;
-    std::uint64_t ties = 0;
     for (int by = 0; by < m_length; ++by) {
         const TNumberSet back = Shifted(hole, (m_length - by) % m_length);
         for (std::size_t i = 0; i < m_bases.size(); ++i) {
             const int shared = SetSize(m_bases[i] & back);
             if (shared > closest)
-                closest = shared, ties = 0;
-            if (shared == closest && Random(++ties) == 0)
-                orbit = i, seen = back;
+                closest = shared, m_nearest.clear();
+            if (shared == closest)
+                m_nearest.push_back({ i, back });
         }
     }
+    const auto [orbit, seen] = m_nearest[Random(m_nearest.size())];
     const int out
         = NthPosition(m_bases[orbit] & ~seen, Random(static_cast<std::uint64_t>(m_K - closest)));
     const int in
         = NthPosition(seen & ~m_bases[orbit], Random(static_cast<std::uint64_t>(m_M - closest)));
 
-    const auto before = static_cast<double>(UncoveredCount());
+    const auto before = static_cast<double>(uncovered.size());
     SwapInOrbit(orbit, out, in);
-    const double worse = (static_cast<double>(UncoveredCount()) - before) / m_length;
+    const double worse = static_cast<double>(uncovered.size()) - before;
     std::uniform_real_distribution<double> chance;
     if (worse > 0 && chance(m_random) >= std::exp(-worse / temperature))
         SwapInOrbit(orbit, in, out);
+#ifndef NDEBUG
+    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+        assert(TallyIsRecounted());
+#endif
+}
+
+// A debug build recounts the tally from the base tickets now and then: the moves must agree.
+bool TOrbitSearch::TallyIsRecounted() const
+{
+    std::vector<std::uint32_t> meets(m_firstDraw.size(), 0);
+    for (const TNumberSet base : m_bases)
+        m_walk.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
+    return m_tally.Holds(meets);
 }

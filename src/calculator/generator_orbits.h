@@ -8,6 +8,11 @@
 // under three cycles of seven and one number left alone. The search anneals at a fixed number
 // of orbits, each move bringing a number of an uncovered draw into a ticket and all its shifts;
 // whenever every draw is covered it drops the orbit that covers least on its own.
+//
+// It counts orbits of draws, not draws: a draw is met by some shift of a ticket exactly when the
+// ticket itself meets some shift of the draw, so one tally per orbit of draws, raised by the draws
+// the base tickets meet, says which orbits are covered. A move then costs what a swap in one
+// ticket costs, not n of them.
 
 #include "calculator/generator_counts.h"
 #include "calculator/generator_draws.h"
@@ -35,31 +40,42 @@ public:
     // Starts from random orbits, as many as it takes to hold `tickets` tickets.
     void Start(std::size_t tickets);
 
-    bool Covered() const { return m_counts.Uncovered().empty(); }
-    std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
+    bool Covered() const { return m_tally.Uncovered().empty(); }
+    std::size_t UncoveredCount() const; // draws
     // Every ticket of every orbit, each once.
     std::vector<TNumberSet> Tickets() const;
     std::size_t TicketCount() const; // Tickets().size(), without building them
 
     // One annealing move; needs !Covered().
     void Step();
-    // Drops the orbit whose loss uncovers fewest draws; needs two orbits or more.
+    // Drops the orbit whose loss uncovers fewest orbits of draws; needs two orbits or more.
     void Shrink();
     std::size_t Orbits() const { return m_bases.size(); }
 
 private:
+    void NumberDrawOrbits();
     TNumberSet Shifted(TNumberSet set, int by) const;
     void AddOrbit(TNumberSet base);
     void RemoveOrbit(std::size_t index);
     void SwapInOrbit(std::size_t index, int out, int in);
     std::size_t Loss(std::size_t index);
+    bool TallyIsRecounted() const;
     std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
 
     int m_V, m_K, m_M;
     int m_length;
-    TDrawCounts m_counts;
+    TTicketDraws m_walk;
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::vector<std::vector<int>> m_shift; // [by][position]: the position it goes to
     std::vector<TNumberSet> m_bases; // one ticket of each orbit
+    struct TNearOrbit {
+        std::size_t orbit;
+        TNumberSet seen; // the hole, seen from the orbit's base ticket
+    };
+    std::vector<TNearOrbit> m_nearest; // scratch of Step
+    std::vector<std::uint32_t> m_orbitOf; // per draw: its orbit
+    std::vector<std::uint32_t> m_firstDraw; // per orbit of draws: one of its draws
+    std::vector<std::uint32_t> m_orbitSize; // per orbit of draws: its draws
+    TMeetTally m_tally; // per orbit of draws: draws met by a base ticket
 };
