@@ -3,17 +3,16 @@
 
 #include <algorithm>
 #include <cassert>
-#include <cmath>
+#include <limits>
+#include <tuple>
 
 namespace {
 
 constexpr int MostFixedNumbers = 2;
 constexpr int MostCycles = 3; // more, shorter cycles never won where we measured
-// The temperature falls from Hottest to Coldest over a cycle of moves, then starts again: a
-// cooled search that gets stuck is shaken loose. Measured in uncovered orbits of draws.
-constexpr double Hottest = 1.0;
-constexpr double Coldest = 0.02;
-constexpr std::uint64_t CoolingMoves = 100'000;
+// Scoring 16 swaps a step left 272 tickets for 18-06-04-04 and 130 for 27-07-03-03; 64 and 256
+// both left 236 and 117.
+constexpr std::uint64_t SwapsScored = 64;
 
 } // namespace
 
@@ -38,6 +37,8 @@ TOrbitSearch::TOrbitSearch(
     , m_shift(
           static_cast<std::size_t>(shape.length), std::vector<int>(static_cast<std::size_t>(m_V)))
     , m_tally(0)
+    , m_weights(0)
+    , m_tabu(m_V)
 {
     const int cycled = shape.length * shape.cycles;
     for (int by = 0; by < m_length; ++by)
@@ -67,7 +68,10 @@ void TOrbitSearch::NumberDrawOrbits()
         m_firstDraw.push_back(draw);
         m_orbitSize.push_back(size);
     }
-    m_tally = TMeetTally(static_cast<std::uint32_t>(m_firstDraw.size()));
+    const auto orbits = static_cast<std::uint32_t>(m_firstDraw.size());
+    m_tally = TMeetTally(orbits);
+    m_weights = THoleWeights(orbits);
+    m_change.assign(orbits, 0);
 }
 
 TNumberSet TOrbitSearch::Shifted(TNumberSet set, int by) const
@@ -114,6 +118,7 @@ std::size_t TOrbitSearch::TicketCount() const
 void TOrbitSearch::AddOrbit(TNumberSet base)
 {
     m_bases.push_back(base);
+    m_tabu.Added(m_bases.size());
     m_walk.ForEachMetDraw(base, [this](std::uint32_t draw) { m_tally.Raise(m_orbitOf[draw]); });
 }
 
@@ -123,6 +128,7 @@ void TOrbitSearch::RemoveOrbit(std::size_t index)
         m_bases[index], [this](std::uint32_t draw) { m_tally.Lower(m_orbitOf[draw]); });
     m_bases[index] = m_bases.back();
     m_bases.pop_back();
+    m_tabu.Removed(index);
 }
 
 void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
@@ -164,41 +170,89 @@ void TOrbitSearch::Shrink()
 
 void TOrbitSearch::Step()
 {
-    const double temperature = Hottest
-        * std::pow(Coldest / Hottest,
-            static_cast<double>(m_step++ % CoolingMoves) / static_cast<double>(CoolingMoves));
+    ++m_step;
     const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
-    const TNumberSet hole = m_walk.Draws().Unrank(m_firstDraw[uncovered[Random(uncovered.size())]]);
+    const std::uint32_t hole = uncovered[Random(uncovered.size())];
+    CollectNearest(m_walk.Draws().Unrank(m_firstDraw[hole]));
 
-    // The orbits and shifts nearest to the hole; seen from the base, the hole is shifted back.
-    m_nearest.clear();
-    int closest = -1;
-    for (int by = 0; by < m_length; ++by) {
-        const TNumberSet back = Shifted(hole, (m_length - by) % m_length);
-        for (std::size_t i = 0; i < m_bases.size(); ++i) {
-            const int shared = SetSize(m_bases[i] & back);
-            if (shared > closest)
-                closest = shared, m_nearest.clear();
-            if (shared == closest)
-                m_nearest.push_back({ i, back });
-        }
+    // Each swap takes a number the base ticket does not share with the hole out, one it lacks in.
+    const auto outs = static_cast<std::uint64_t>(m_K - m_closest);
+    const auto ins = static_cast<std::uint64_t>(m_M - m_closest);
+    const std::uint64_t swaps = m_nearest.size() * outs * ins;
+    const std::uint64_t scored = std::min(swaps, SwapsScored);
+    auto SwapAt = [&](std::uint64_t pick) {
+        const auto [orbit, seen] = m_nearest[pick / (outs * ins)];
+        return std::tuple(orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
+            NthPosition(seen & ~m_bases[orbit], pick / outs % ins));
+    };
+    std::tuple<std::size_t, int, int> best { 0, -1, -1 };
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < scored; ++n) {
+        const auto swap = SwapAt(scored == swaps ? n : Random(swaps));
+        const auto [orbit, out, in] = swap;
+        if (m_tabu.Forbids(orbit, in, m_step))
+            continue;
+        const std::int64_t score = SwapScore(m_bases[orbit], out, in);
+        if (score > bestScore)
+            bestScore = score, best = swap, ties = 1;
+        else if (score == bestScore && Random(++ties) == 0)
+            best = swap;
     }
-    const auto [orbit, seen] = m_nearest[Random(m_nearest.size())];
-    const int out
-        = NthPosition(m_bases[orbit] & ~seen, Random(static_cast<std::uint64_t>(m_K - closest)));
-    const int in
-        = NthPosition(seen & ~m_bases[orbit], Random(static_cast<std::uint64_t>(m_M - closest)));
-
-    const auto before = static_cast<double>(uncovered.size());
+    if (std::get<1>(best) < 0) // every scored swap was tabu
+        best = SwapAt(Random(swaps));
+    const auto [orbit, out, in] = best;
     SwapInOrbit(orbit, out, in);
-    const double worse = static_cast<double>(uncovered.size()) - before;
-    std::uniform_real_distribution<double> chance;
-    if (worse > 0 && chance(m_random) >= std::exp(-worse / temperature))
-        SwapInOrbit(orbit, in, out);
+    m_tabu.Forbid(orbit, out, m_step + 1 + Random(LongestTabu));
+    m_weights.Raise(uncovered, hole);
 #ifndef NDEBUG
     if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
         assert(TallyIsRecounted());
 #endif
+}
+
+// The orbits and shifts whose tickets share most numbers with the hole.
+void TOrbitSearch::CollectNearest(TNumberSet hole)
+{
+    m_nearest.clear();
+    m_closest = -1;
+    for (int by = 0; by < m_length; ++by) {
+        const TNumberSet back = Shifted(hole, (m_length - by) % m_length);
+        for (std::size_t i = 0; i < m_bases.size(); ++i) {
+            const int shared = SetSize(m_bases[i] & back);
+            if (shared > m_closest)
+                m_closest = shared, m_nearest.clear();
+            if (shared == m_closest)
+                m_nearest.push_back({ i, back });
+        }
+    }
+}
+
+// The weight of the holes the swap would cover, less that of those it would open. One base
+// ticket may meet an orbit of draws more than once: the changes are summed per orbit first.
+std::int64_t TOrbitSearch::SwapScore(TNumberSet base, int out, int in)
+{
+    auto Change = [this](std::uint32_t orbit, std::int32_t by) {
+        if (m_change[orbit] == 0)
+            m_changed.push_back(orbit);
+        m_change[orbit] += by;
+    };
+    m_walk.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+        Change(m_orbitOf[lost], -1);
+        Change(m_orbitOf[gained], 1);
+    });
+    std::int64_t score = 0;
+    for (const std::uint32_t orbit : m_changed) {
+        const std::int64_t before = m_tally.Meets(orbit);
+        const std::int64_t after = before + m_change[orbit];
+        if (before == 0 && after > 0)
+            score += m_weights[orbit];
+        else if (before > 0 && after == 0)
+            score -= m_weights[orbit];
+        m_change[orbit] = 0;
+    }
+    m_changed.clear();
+    return score;
 }
 
 // A debug build recounts the tally from the base tickets now and then: the moves must agree.

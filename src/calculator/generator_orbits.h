@@ -5,9 +5,15 @@
 // (the number at place i of a cycle goes to place i + 1 mod n), and the last V − c·n numbers stay
 // where they are; every ticket brings its n shifts along. The choices shrink n-fold, and many of
 // the best wheels known have such a symmetry: the 77 tickets of C(22, 6, 3, 3) are 11 orbits
-// under three cycles of seven and one number left alone. The search anneals at a fixed number
-// of orbits, each move bringing a number of an uncovered draw into a ticket and all its shifts;
-// whenever every draw is covered it drops the orbit that covers least on its own.
+// under three cycles of seven and one number left alone.
+//
+// The search keeps a fixed number of orbits and repairs one uncovered draw at a time, as the
+// local search of `TWheelSearch` does: of the orbits and shifts nearest to the hole, it scores up
+// to 64 single-number swaps that bring a number of the hole in, by the weights of the holes they
+// cover and open, and makes the best one that the tabu list allows. Whenever every draw is
+// covered it drops the orbit that covers least on its own. (Annealing at a cooling temperature,
+// as Nurmela and Östergård searched coverings, found the same wheels many times more slowly, and
+// none below 289 tickets for 18-06-04-04, where this finds 236.)
 //
 // It counts orbits of draws, not draws: a draw is met by some shift of a ticket exactly when the
 // ticket itself meets some shift of the draw, so one tally per orbit of draws, raised by the draws
@@ -16,6 +22,7 @@
 
 #include "calculator/generator_counts.h"
 #include "calculator/generator_draws.h"
+#include "calculator/generator_memory.h"
 #include "calculator/matrix.h"
 
 #include <cstdint>
@@ -46,7 +53,7 @@ public:
     std::vector<TNumberSet> Tickets() const;
     std::size_t TicketCount() const; // Tickets().size(), without building them
 
-    // One annealing move; needs !Covered().
+    // One repair swap towards an uncovered draw; needs !Covered().
     void Step();
     // Drops the orbit whose loss uncovers fewest orbits of draws; needs two orbits or more.
     void Shrink();
@@ -59,6 +66,8 @@ private:
     void RemoveOrbit(std::size_t index);
     void SwapInOrbit(std::size_t index, int out, int in);
     std::size_t Loss(std::size_t index);
+    void CollectNearest(TNumberSet hole);
+    std::int64_t SwapScore(TNumberSet base, int out, int in);
     bool TallyIsRecounted() const;
     std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
 
@@ -71,11 +80,16 @@ private:
     std::vector<TNumberSet> m_bases; // one ticket of each orbit
     struct TNearOrbit {
         std::size_t orbit;
-        TNumberSet seen; // the hole, seen from the orbit's base ticket
+        TNumberSet seen; // the hole, shifted back to be seen from the orbit's base ticket
     };
-    std::vector<TNearOrbit> m_nearest; // scratch of Step
+    std::vector<TNearOrbit> m_nearest; // of the hole being repaired
+    int m_closest = 0; // the numbers they share with it
     std::vector<std::uint32_t> m_orbitOf; // per draw: its orbit
     std::vector<std::uint32_t> m_firstDraw; // per orbit of draws: one of its draws
     std::vector<std::uint32_t> m_orbitSize; // per orbit of draws: its draws
     TMeetTally m_tally; // per orbit of draws: draws met by a base ticket
+    THoleWeights m_weights; // per orbit of draws
+    TTabuList m_tabu;
+    std::vector<std::int32_t> m_change; // per orbit of draws: scratch of SwapScore
+    std::vector<std::uint32_t> m_changed; // the orbits of draws whose change is not 0
 };

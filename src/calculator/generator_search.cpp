@@ -15,10 +15,6 @@ constexpr std::uint64_t ShrinkBudget = 1 << 23; // draws looked at to choose the
 constexpr std::uint64_t MinTicketsWeighed = 8;
 constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
 constexpr std::uint64_t GreedyCandidates = 64;
-// Below this many holes every one of them gains weight at each step; above, only the chosen one.
-constexpr std::size_t HolesRaisedTogether = 1024;
-constexpr std::uint32_t WeightCeiling = 1u << 30;
-constexpr std::uint64_t LongestTabu = 10; // steps
 
 std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
 {
@@ -49,7 +45,8 @@ TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, 
     , m_extending(
           m_M < m_K && static_cast<std::uint64_t>((m_K - m_M) * m_V) * m_ticketCost <= GreedyBudget)
     , m_counts(wheel, draws)
-    , m_weights(draws.Count(), 1)
+    , m_weights(draws.Count())
+    , m_tabu(m_V)
 {
 }
 
@@ -112,19 +109,16 @@ void TWheelSearch::DropRedundant()
 void TWheelSearch::AddTicket(TNumberSet ticket)
 {
     m_tickets.push_back(ticket);
-    m_tabu.resize(m_tickets.size() * static_cast<std::size_t>(m_V), 0);
+    m_tabu.Added(m_tickets.size());
     m_counts.Add(ticket);
 }
 
 void TWheelSearch::RemoveTicket(std::size_t index)
 {
     m_counts.Remove(m_tickets[index]);
-    const auto V = static_cast<std::size_t>(m_V);
     m_tickets[index] = m_tickets.back();
     m_tickets.pop_back();
-    std::copy_n(m_tabu.begin() + static_cast<std::ptrdiff_t>(m_tickets.size() * V), V,
-        m_tabu.begin() + static_cast<std::ptrdiff_t>(index * V));
-    m_tabu.resize(m_tickets.size() * V);
+    m_tabu.Removed(index);
 }
 
 std::int64_t TWheelSearch::SwapScore(TNumberSet ticket, int out, int in) const
@@ -177,7 +171,7 @@ void TWheelSearch::Step()
     ++m_step;
     const std::uint32_t hole = PickUncovered();
     SwapStep(hole);
-    RaiseWeights(hole);
+    m_weights.Raise(m_counts.Uncovered(), hole);
 #ifndef NDEBUG
     if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
         CheckCounts();
@@ -215,7 +209,7 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
         const std::size_t ticket = nearest[pick / (outs * ins)];
         const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
         const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
-        if (m_tabu[ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(in)] > m_step)
+        if (m_tabu.Forbids(ticket, in, m_step))
             continue;
         const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
         if (score > bestScore)
@@ -230,8 +224,7 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
         best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
     }
     Swap(best.ticket, best.out, best.in);
-    m_tabu[best.ticket * static_cast<std::size_t>(m_V) + static_cast<std::size_t>(best.out)]
-        = m_step + 1 + Random(LongestTabu);
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + Random(LongestTabu));
 }
 
 std::uint64_t TWheelSearch::Loss(TNumberSet ticket) const
@@ -252,20 +245,6 @@ std::uint64_t TWheelSearch::Gain(TNumberSet ticket) const
             gain += m_weights[draw];
     });
     return gain;
-}
-
-void TWheelSearch::RaiseWeights(std::uint32_t chosen)
-{
-    bool ceiling = false;
-    auto raise = [&](std::uint32_t draw) { ceiling |= ++m_weights[draw] >= WeightCeiling; };
-    const std::vector<std::uint32_t>& uncovered = m_counts.Uncovered();
-    if (uncovered.size() <= HolesRaisedTogether)
-        std::for_each(uncovered.begin(), uncovered.end(), raise);
-    else
-        raise(chosen);
-    if (ceiling)
-        for (std::uint32_t& weight : m_weights)
-            weight = weight / 2 + 1;
 }
 
 // A debug build recounts from scratch now and then: the incremental counts must agree.

@@ -13,6 +13,7 @@
 
 #include "calculator/generator_counts.h"
 #include "calculator/generator_draws.h"
+#include "calculator/generator_memory.h"
 #include "calculator/matrix.h"
 
 #include <chrono>
@@ -52,7 +53,6 @@ private:
     std::int64_t SwapScore(TNumberSet ticket, int out, int in) const;
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
-    void RaiseWeights(std::uint32_t chosen);
     void SwapStep(std::uint32_t hole);
     std::uint64_t Loss(TNumberSet ticket) const;
     std::uint64_t Gain(TNumberSet ticket) const;
@@ -69,7 +69,6 @@ private:
     bool m_extending; // greedy tickets grow number by number where that is cheap
     std::vector<TNumberSet> m_tickets;
     TDrawCounts m_counts;
-    std::vector<std::uint32_t> m_weights; // per draw
-    // [ticket · V + position]: the step until which the number may not re-enter the ticket
-    std::vector<std::uint64_t> m_tabu;
+    THoleWeights m_weights; // per draw
+    TTabuList m_tabu;
 };

@@ -22,27 +22,45 @@ TEST(CyclicShapes, CycleAllButAtMostTwoNumbers)
         [](const TCyclicShape& shape) { return shape.length == 7 && shape.cycles == 3; }));
 }
 
-// The projective plane of order three is one orbit of 13 lines under x → x + 1 mod 13.
-TEST(TOrbitSearch, FindsTheProjectivePlaneOfOrderThreeAsOneOrbit)
+struct TSymmetricDesign {
+    TMatrixParams wheel;
+    TCyclicShape shape;
+    std::size_t orbits;
+    std::size_t tickets;
+};
+
+class TOrbitSearchFinds : public testing::TestWithParam<TSymmetricDesign> { };
+
+// Down to the known number of orbits, within a fixed budget of steps, and checked by the verifier.
+TEST_P(TOrbitSearchFinds, TheDesignWithItsSymmetry)
 {
-    const TMatrixParams wheel { 13, 4, 2, 2 };
-    const TDrawIndex draws(wheel.V, wheel.M);
-    TOrbitSearch search(wheel, draws, { .length = 13, .cycles = 1 }, 1);
-    search.Start(39);
-    for (int step = 0; step < 100'000 && !(search.Covered() && search.Orbits() == 1); ++step) {
+    const TSymmetricDesign design = GetParam();
+    const TDrawIndex draws(design.wheel.V, design.wheel.M);
+    TOrbitSearch search(design.wheel, draws, design.shape, 1);
+    search.Start(3 * design.tickets);
+    for (int step = 0; step < 200'000 && !(search.Covered() && search.Orbits() == design.orbits);
+         ++step) {
         if (search.Covered())
             search.Shrink();
         else
             search.Step();
     }
     ASSERT_TRUE(search.Covered());
-    ASSERT_EQ(search.Orbits(), 1u);
+    ASSERT_EQ(search.Orbits(), design.orbits);
     const std::vector<TNumberSet> tickets = search.Tickets();
-    ASSERT_EQ(tickets.size(), 13u);
+    ASSERT_EQ(tickets.size(), design.tickets);
     std::vector<TTicket> wheelTickets;
     for (const TNumberSet ticket : tickets)
         wheelTickets.push_back(ToTicket(ticket));
-    EXPECT_EQ(CheckCoverage(wheelTickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
+    EXPECT_EQ(
+        CheckCoverage(wheelTickets, design.wheel.V, design.wheel.T, design.wheel.M).uncovered, 0u);
 }
+
+INSTANTIATE_TEST_SUITE_P(Designs, TOrbitSearchFinds,
+    testing::Values(
+        // The projective plane of order three: one orbit of 13 lines under x → x + 1 mod 13.
+        TSymmetricDesign { { 13, 4, 2, 2 }, { .length = 13, .cycles = 1 }, 1, 13 },
+        // The Steiner system S(3, 6, 22): 11 orbits under three cycles of seven.
+        TSymmetricDesign { { 22, 6, 3, 3 }, { .length = 7, .cycles = 3 }, 11, 77 }));
 
 } // namespace
