@@ -120,9 +120,13 @@ std::vector<TNumberSet> Search(TSearchRun& run, unsigned thread)
         if (std::vector<TNumberSet> symmetric = OrbitWheel(run, thread, best.size());
             !symmetric.empty() && symmetric.size() < best.size()) {
             best = std::move(symmetric);
-            search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
-            search->Seed(best);
-            search->Start({}, TClock::time_point::max()); // all covered: only drops the redundant
+            // Every other thread keeps shrinking its greedy wheel: a symmetric wheel is a deep
+            // optimum that the local search seldom leaves, and the greedy one may still go lower.
+            if (thread % 2 == 0) {
+                search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
+                search->Seed(best);
+                search->Start({}, TClock::time_point::max()); // all covered: drops the redundant
+            }
         }
 
     for (std::uint64_t steps = 0;;) {
