@@ -119,13 +119,12 @@ void TOrbitSearch::AddOrbit(TNumberSet base)
 {
     m_bases.push_back(base);
     m_tabu.Added(m_bases.size());
-    m_walk.ForEachMetDraw(base, [this](std::uint32_t draw) { m_tally.Raise(m_orbitOf[draw]); });
+    TallyMetDraws(base, +1);
 }
 
 void TOrbitSearch::RemoveOrbit(std::size_t index)
 {
-    m_walk.ForEachMetDraw(
-        m_bases[index], [this](std::uint32_t draw) { m_tally.Lower(m_orbitOf[draw]); });
+    TallyMetDraws(m_bases[index], -1);
     m_bases[index] = m_bases.back();
     m_bases.pop_back();
     m_tabu.Removed(index);
@@ -146,12 +145,21 @@ void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
 std::size_t TOrbitSearch::Loss(std::size_t index)
 {
     const std::size_t before = m_tally.Uncovered().size();
-    m_walk.ForEachMetDraw(
-        m_bases[index], [this](std::uint32_t draw) { m_tally.Lower(m_orbitOf[draw]); });
+    TallyMetDraws(m_bases[index], -1);
     const std::size_t loss = m_tally.Uncovered().size() - before;
-    m_walk.ForEachMetDraw(
-        m_bases[index], [this](std::uint32_t draw) { m_tally.Raise(m_orbitOf[draw]); });
+    TallyMetDraws(m_bases[index], +1);
     return loss;
+}
+
+// The draws a base ticket meets, counted in (+1) or out (−1) of their orbits' tallies.
+void TOrbitSearch::TallyMetDraws(TNumberSet base, int sign)
+{
+    m_walk.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
+        if (sign > 0)
+            m_tally.Raise(m_orbitOf[draw]);
+        else
+            m_tally.Lower(m_orbitOf[draw]);
+    });
 }
 
 void TOrbitSearch::Shrink()

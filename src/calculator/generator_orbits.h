@@ -40,7 +40,7 @@ std::vector<TCyclicShape> CyclicShapes(int V);
 
 class TOrbitSearch {
 public:
-    // Needs what TDrawCounts needs and a shape of CyclicShapes(V).
+    // Needs what TTicketDraws needs and a shape of CyclicShapes(V).
     TOrbitSearch(const TMatrixParams& wheel, const TDrawIndex& draws, TCyclicShape shape,
         std::uint64_t seed);
 
@@ -64,6 +64,7 @@ private:
     TNumberSet Shifted(TNumberSet set, int by) const;
     void AddOrbit(TNumberSet base);
     void RemoveOrbit(std::size_t index);
+    void TallyMetDraws(TNumberSet base, int sign);
     void SwapInOrbit(std::size_t index, int out, int in);
     std::size_t Loss(std::size_t index);
     void CollectNearest(TNumberSet hole);

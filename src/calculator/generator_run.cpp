@@ -9,7 +9,7 @@
 namespace {
 
 constexpr auto ProgressInterval = std::chrono::milliseconds(250);
-// The cyclic search keeps one set of counts per shape: only where the draws are few.
+// The cyclic search numbers the orbit of every draw, once per shape: only where the draws are few.
 constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
 constexpr std::uint64_t OrbitSlice = 2048; // moves on one shape before the next has its turn
 

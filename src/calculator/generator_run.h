@@ -4,7 +4,8 @@
 // One searching thread of GenerateWheel, and what the threads share: when to stop, the best size
 // so far and the progress reports. A thread builds the greedy wheel; then, where the draws are
 // few enough, searches wheels with a cyclic symmetry for half of the time (its share of
-// the shapes, in turns) and goes on from the smaller of the two; then shrinks it by local search.
+// the shapes, in turns) and keeps the smaller of the two; then shrinks by local search that wheel
+// (even threads) or its greedy wheel (odd threads).
 
 #include "calculator/generator.h"
 #include "calculator/generator_draws.h"
