@@ -4,6 +4,7 @@
 #include "calculator/generator_orbits.h"
 #include "calculator/generator_search.h"
 
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -12,6 +13,8 @@ constexpr auto ProgressInterval = std::chrono::milliseconds(250);
 // The cyclic search numbers the orbit of every draw, once per shape: only where the draws are few.
 constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
 constexpr std::uint64_t OrbitSlice = 2048; // moves on one shape before the next has its turn
+constexpr double StallFactor = 8;
+constexpr double LeastShare = 0.25;
 
 std::uint64_t SplitMix(std::uint64_t x)
 {
@@ -21,48 +24,74 @@ std::uint64_t SplitMix(std::uint64_t x)
     return x ^ (x >> 31);
 }
 
+// One shape's search, and when in the phase (the share of it gone) it found its smallest wheel.
+struct TShapeTurns {
+    std::unique_ptr<TOrbitSearch> search;
+    std::size_t smallest = SIZE_MAX;
+    double smallestAt = 0;
+
+    // A search down to one complete orbit has nothing left to drop. One that has gone on for
+    // StallFactor times as long as it took to reach its smallest wheel, and for LeastShare of the
+    // phase at least, without a smaller one, has found its own: most shapes find theirs within
+    // a second, and the time left is the local search's.
+    bool Done(double gone) const
+    {
+        return (search->Covered() && search->Orbits() < 2)
+            || gone - smallestAt > std::max(LeastShare, StallFactor * smallestAt);
+    }
+};
+
 // The smallest complete wheel with a cyclic symmetry found by the thread's share of the shapes,
 // each starting from as many tickets as `start`; none if none was complete in time.
 std::vector<TNumberSet> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t start)
 {
     const std::vector<TCyclicShape> shapes = CyclicShapes(run.wheel.V);
-    std::vector<std::unique_ptr<TOrbitSearch>> searches;
+    std::vector<TShapeTurns> turns;
     for (std::size_t i = thread; i < shapes.size(); i += run.threads) {
-        searches.push_back(std::make_unique<TOrbitSearch>(
-            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1)));
-        searches.back()->Start(start);
+        turns.push_back({ std::make_unique<TOrbitSearch>(
+            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1)) });
+        turns.back().search->Start(start);
     }
     const auto until = run.start + (run.deadline - run.start) / 2;
     std::vector<TNumberSet> best;
     std::size_t smallest = start;
-    std::uint64_t steps = 0;
-    // A search down to one complete orbit has nothing left to drop, and leaves the turns.
-    auto Done = [](const std::unique_ptr<TOrbitSearch>& search) {
-        return search->Covered() && search->Orbits() < 2;
+    // A search leaving the turns may have ended its last turn on a complete wheel.
+    auto KeepLast = [&](const TShapeTurns& shape) {
+        if (shape.search->Covered() && shape.search->TicketCount() < smallest)
+            smallest = shape.search->TicketCount(), best = shape.search->Tickets();
     };
-    while (!searches.empty() && run.StepsLeft(steps, until) && !run.Over()) {
-        for (const auto& search : searches) {
+    std::uint64_t steps = 0;
+    while (!turns.empty() && run.StepsLeft(steps, until) && !run.Over()) {
+        const double gone = run.ShareGone(steps, until);
+        for (TShapeTurns& shape : turns) {
+            TOrbitSearch& search = *shape.search;
             for (std::uint64_t move = 0; move < OrbitSlice; ++move, ++steps) {
-                if (!search->Covered()) {
-                    search->Step();
+                if (!search.Covered()) {
+                    search.Step();
                     continue;
                 }
-                if (const std::size_t size = search->TicketCount(); size < smallest) {
-                    smallest = size, best = search->Tickets();
+                const std::size_t size = search.TicketCount();
+                if (size < shape.smallest)
+                    shape.smallest = size, shape.smallestAt = gone;
+                if (size < smallest) {
+                    smallest = size, best = search.Tickets();
                     if (run.Found(size))
                         return best;
                 }
-                if (Done(search))
+                if (shape.Done(gone))
                     break;
-                search->Shrink();
+                search.Shrink();
             }
-            run.Report(search->UncoveredCount());
+            run.Report(search.UncoveredCount());
         }
-        std::erase_if(searches, Done);
+        std::erase_if(turns, [&](const TShapeTurns& shape) {
+            if (!shape.Done(gone))
+                return false;
+            KeepLast(shape);
+            return true;
+        });
     }
-    for (const auto& search : searches) // the last turn may have ended on a complete wheel
-        if (search->Covered() && search->TicketCount() < smallest)
-            smallest = search->TicketCount(), best = search->Tickets();
+    std::for_each(turns.begin(), turns.end(), KeepLast);
     return best;
 }
 
@@ -71,6 +100,13 @@ std::vector<TNumberSet> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t
 bool TSearchRun::StepsLeft(std::uint64_t steps, TClock::time_point until) const
 {
     return options.steps != 0 ? steps < options.steps : TClock::now() < until;
+}
+
+double TSearchRun::ShareGone(std::uint64_t steps, TClock::time_point until) const
+{
+    if (options.steps != 0)
+        return static_cast<double>(steps) / static_cast<double>(options.steps);
+    return std::chrono::duration<double>(TClock::now() - start) / (until - start);
 }
 
 bool TSearchRun::Found(std::size_t size)

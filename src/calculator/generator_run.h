@@ -3,9 +3,9 @@
 
 // One searching thread of GenerateWheel, and what the threads share: when to stop, the best size
 // so far and the progress reports. A thread builds the greedy wheel; then, where the draws are
-// few enough, searches wheels with a cyclic symmetry for half of the time (its share of
-// the shapes, in turns) and keeps the smaller of the two; then shrinks by local search that wheel
-// (even threads) or its greedy wheel (odd threads).
+// few enough, searches wheels with a cyclic symmetry (its share of the shapes, in turns, each
+// until it stalls, for half of the time at most) and keeps the smaller of the two; then shrinks by
+// local search that wheel (even threads) or its greedy wheel (odd threads).
 
 #include "calculator/generator.h"
 #include "calculator/generator_draws.h"
@@ -34,6 +34,9 @@ struct TSearchRun {
     TClock::time_point lastReport;
 
     bool StepsLeft(std::uint64_t steps, TClock::time_point until) const;
+    // How much of the way from the start to `until` is gone, from 0 to 1: of the steps with a
+    // step budget, else of the time.
+    double ShareGone(std::uint64_t steps, TClock::time_point until) const;
     bool Over() const { return options.stop.stop_requested() || finished.load(); }
     // Shares a complete wheel's size; true when it reaches the floor.
     bool Found(std::size_t size);
