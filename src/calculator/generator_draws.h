@@ -22,8 +22,17 @@ inline TNumberSet NumberBit(int position) // position = number − 1
 
 inline int SetSize(TNumberSet set)
 {
+#ifdef __POPCNT__
     return std::popcount(static_cast<std::uint64_t>(set))
         + std::popcount(static_cast<std::uint64_t>(set >> 64));
+#else
+    // Without the instruction std::popcount is a library call, and the sets counted in the
+    // searches' inner loops (a ticket's meet with a draw) hold a few numbers: one step each.
+    int size = 0;
+    for (; set != 0; set &= set - 1)
+        ++size;
+    return size;
+#endif
 }
 
 inline int LowestPosition(TNumberSet set) // needs a set that is not empty
