@@ -5,9 +5,11 @@
 // in T numbers or more, or those whose meet with it crosses T when one number changes: a ticket
 // added, removed or changed touches only those. `TMeetTally` counts, for each of its keys (draws,
 // or orbits of draws), how many such meets it has, and lists the keys that have none.
-// `TDrawCounts` joins the two, one key per draw.
+// `TDrawCounts` joins the two, one key per draw, for a wheel whose tickets it knows by their
+// places, and keeps each ticket's loss: the weight of the draws that it alone meets.
 
 #include "calculator/generator_draws.h"
+#include "calculator/generator_memory.h"
 #include "calculator/matrix.h"
 
 #include <algorithm>
@@ -83,17 +85,23 @@ private:
 
 class TDrawCounts {
 public:
-    // Needs what TTicketDraws needs.
-    TDrawCounts(const TMatrixParams& wheel, const TDrawIndex& draws);
+    // Needs what TTicketDraws needs, and `weights` for every draw. A draw's weight may change
+    // only while no ticket meets it, or else Reweigh must follow.
+    TDrawCounts(const TMatrixParams& wheel, const TDrawIndex& draws, const THoleWeights& weights);
 
+    // The ticket takes the next place.
     void Add(TNumberSet ticket);
-    void Remove(TNumberSet ticket);
-    // The ticket as it is before `out` leaves it and `in` enters.
-    void Swap(TNumberSet ticket, int out, int in);
+    // The ticket at `index` of `tickets` (the wheel as it is) leaves, and the last takes its place.
+    void Remove(const std::vector<TNumberSet>& tickets, std::size_t index);
+    // The ticket at `index`, as it is before `out` leaves it and `in` enters.
+    void Swap(TNumberSet ticket, std::size_t index, int out, int in);
+    // Every loss counted again, after the weights changed.
+    void Reweigh(const std::vector<TNumberSet>& tickets);
 
     std::uint32_t Meets(std::uint32_t draw) const { return m_tally.Meets(draw); }
     const std::vector<std::uint32_t>& Uncovered() const { return m_tally.Uncovered(); }
     const TDrawIndex& Draws() const { return m_walk.Draws(); }
+    std::uint64_t Loss(std::size_t index) const { return m_loss[index]; }
 
     template<class Visit> void ForEachMetDraw(TNumberSet ticket, Visit&& visit) const
     {
@@ -105,10 +113,18 @@ public:
         m_walk.ForEachSwappedDraw(ticket, out, in, visit);
     }
 
-    // Whether the counts are those of these tickets, recounted from scratch.
+    // Whether the counts and losses are those of these tickets, recounted from scratch.
     bool CountsOf(const std::vector<TNumberSet>& tickets) const;
 
 private:
+    void Meet(std::uint32_t draw, std::uint32_t index);
+    void Unmeet(std::uint32_t draw, std::uint32_t index);
+    std::vector<std::uint64_t> Losses(const std::vector<TNumberSet>& tickets) const;
+
     TTicketDraws m_walk;
     TMeetTally m_tally;
+    const THoleWeights& m_weights;
+    // Per draw, the sum of the places of the tickets that meet it: when one does, its place.
+    std::vector<std::uint32_t> m_placeSum;
+    std::vector<std::uint64_t> m_loss; // per ticket
 };

@@ -15,7 +15,7 @@ THoleWeights::THoleWeights(std::uint32_t keys)
 {
 }
 
-void THoleWeights::Raise(const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen)
+bool THoleWeights::Raise(const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen)
 {
     bool ceiling = false;
     auto raise = [&](std::uint32_t key) { ceiling |= ++m_weights[key] >= WeightCeiling; };
@@ -26,6 +26,7 @@ void THoleWeights::Raise(const std::vector<std::uint32_t>& uncovered, std::uint3
     if (ceiling) // halved, all of them: their order stays
         for (std::uint32_t& weight : m_weights)
             weight = weight / 2 + 1;
+    return ceiling;
 }
 
 TTabuList::TTabuList(int V)

@@ -17,8 +17,9 @@ public:
     explicit THoleWeights(std::uint32_t keys);
 
     std::uint32_t operator[](std::uint32_t key) const { return m_weights[key]; }
-    // Every hole gains weight while they are few; when many, only the one being repaired.
-    void Raise(const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen);
+    // Every hole gains weight while they are few; when many, only the one being repaired. True
+    // when the weights reached their ceiling and were all halved.
+    bool Raise(const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen);
 
 private:
     std::vector<std::uint32_t> m_weights;

@@ -11,8 +11,6 @@ namespace {
 // ones a random few.
 constexpr std::uint64_t ScoringBudget = 1 << 15;
 constexpr std::uint64_t MinSwapsScored = 4;
-constexpr std::uint64_t ShrinkBudget = 1 << 23; // draws looked at to choose the ticket dropped
-constexpr std::uint64_t MinTicketsWeighed = 8;
 constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
 constexpr std::uint64_t GreedyCandidates = 64;
 
@@ -44,15 +42,15 @@ TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, 
     , m_ticketCost(MetDraws(m_V, m_K, m_T, m_M))
     , m_extending(
           m_M < m_K && static_cast<std::uint64_t>((m_K - m_M) * m_V) * m_ticketCost <= GreedyBudget)
-    , m_counts(wheel, draws)
     , m_weights(draws.Count())
+    , m_counts(wheel, draws, m_weights)
     , m_tabu(m_V)
 {
 }
 
 std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
 {
-    return draws * 4 * sizeof(std::uint32_t);
+    return draws * 5 * sizeof(std::uint32_t);
 }
 
 void TWheelSearch::Seed(std::span<const TNumberSet> tickets)
@@ -102,7 +100,7 @@ bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock:
 void TWheelSearch::DropRedundant()
 {
     for (std::size_t i = m_tickets.size(); i-- > 0;)
-        if (m_tickets.size() > 1 && Loss(m_tickets[i]) == 0)
+        if (m_tickets.size() > 1 && m_counts.Loss(i) == 0)
             RemoveTicket(i);
 }
 
@@ -115,7 +113,7 @@ void TWheelSearch::AddTicket(TNumberSet ticket)
 
 void TWheelSearch::RemoveTicket(std::size_t index)
 {
-    m_counts.Remove(m_tickets[index]);
+    m_counts.Remove(m_tickets, index);
     m_tickets[index] = m_tickets.back();
     m_tickets.pop_back();
     m_tabu.Removed(index);
@@ -135,21 +133,17 @@ std::int64_t TWheelSearch::SwapScore(TNumberSet ticket, int out, int in) const
 
 void TWheelSearch::Swap(std::size_t index, int out, int in)
 {
-    m_counts.Swap(m_tickets[index], out, in);
+    m_counts.Swap(m_tickets[index], index, out, in);
     m_tickets[index] = (m_tickets[index] & ~NumberBit(out)) | NumberBit(in);
 }
 
 void TWheelSearch::Shrink()
 {
-    // Large wheels of large tickets weigh a random few of their tickets only.
-    const std::uint64_t weighed = std::min<std::uint64_t>(
-        m_tickets.size(), std::max<std::uint64_t>(MinTicketsWeighed, ShrinkBudget / m_ticketCost));
     std::size_t chosen = 0;
     std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
     std::uint64_t ties = 0;
-    for (std::uint64_t n = 0; n < weighed; ++n) {
-        const std::size_t i = weighed == m_tickets.size() ? n : Random(m_tickets.size());
-        const std::uint64_t loss = Loss(m_tickets[i]);
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const std::uint64_t loss = m_counts.Loss(i);
         if (loss < least)
             least = loss, chosen = i, ties = 1;
         else if (loss == least && Random(++ties) == 0)
@@ -171,7 +165,8 @@ void TWheelSearch::Step()
     ++m_step;
     const std::uint32_t hole = PickUncovered();
     SwapStep(hole);
-    m_weights.Raise(m_counts.Uncovered(), hole);
+    if (m_weights.Raise(m_counts.Uncovered(), hole))
+        m_counts.Reweigh(m_tickets);
 #ifndef NDEBUG
     if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
         CheckCounts();
@@ -225,16 +220,6 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
     }
     Swap(best.ticket, best.out, best.in);
     m_tabu.Forbid(best.ticket, best.out, m_step + 1 + Random(LongestTabu));
-}
-
-std::uint64_t TWheelSearch::Loss(TNumberSet ticket) const
-{
-    std::uint64_t loss = 0;
-    m_counts.ForEachMetDraw(ticket, [&](std::uint32_t draw) {
-        if (m_counts.Meets(draw) == 1)
-            loss += m_weights[draw];
-    });
-    return loss;
 }
 
 std::uint64_t TWheelSearch::Gain(TNumberSet ticket) const

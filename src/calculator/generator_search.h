@@ -54,7 +54,6 @@ private:
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
     void SwapStep(std::uint32_t hole);
-    std::uint64_t Loss(TNumberSet ticket) const;
     std::uint64_t Gain(TNumberSet ticket) const;
     TNumberSet Extended(TNumberSet numbers);
     std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
@@ -68,7 +67,7 @@ private:
     std::uint64_t m_ticketCost; // draws one ticket meets
     bool m_extending; // greedy tickets grow number by number where that is cheap
     std::vector<TNumberSet> m_tickets;
-    TDrawCounts m_counts;
     THoleWeights m_weights; // per draw
+    TDrawCounts m_counts;
     TTabuList m_tabu;
 };

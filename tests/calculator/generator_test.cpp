@@ -139,7 +139,7 @@ TEST(GenerateRefusal, NamesWhatCannotBeGenerated)
         { { 129, 6, 3, 3 }, "V não pode passar de 128." },
         { { 10, 0, 0, 5 }, "K e M precisam ser pelo menos 1, e T não pode ser negativo." },
         { { 60, 6, 4, 10 },
-            "C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.150.421 MiB de memória, "
+            "C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.438.026 MiB de memória, "
             "mais que 1 GiB." },
     };
     for (const auto& c : cases) {

@@ -50,7 +50,7 @@ refusals=(
     "2|V não pode passar de 128.|129 6 3 3"
     "1|V nao pode ser menor que: K,T ou M|10 12 2 5"
     "2|'x' is not a valid integer value.|10 x 2 5"
-    "2|C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.150.421 MiB de memória, mais que 1 GiB.|60 6 4 10"
+    "2|C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.438.026 MiB de memória, mais que 1 GiB.|60 6 4 10"
     "2|--tempo precisa de um número de segundos maior que zero: '0'|7 3 2 2 --tempo 0"
     "2|--passos precisa de um número inteiro maior que zero: '1.5'|7 3 2 2 --passos 1.5"
     "2|--semente precisa de um número inteiro sem sinal: '-1'|7 3 2 2 --semente -1"
