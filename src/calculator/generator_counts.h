@@ -16,6 +16,13 @@
 #include <cstdint>
 #include <vector>
 
+// Whether a debug build recounts a search's bookkeeping from scratch at this step: at every
+// power of two, then every 65,536 steps.
+inline bool RecountDue(std::uint64_t step)
+{
+    return (step & (step - 1)) == 0 || step % 65536 == 0;
+}
+
 class TTicketDraws {
 public:
     // Needs 1 ≤ T ≤ M < V, T ≤ K < V, and `draws` built for (V, M).

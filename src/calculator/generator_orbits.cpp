@@ -214,7 +214,7 @@ void TOrbitSearch::Step()
     m_tabu.Forbid(orbit, out, m_step + 1 + Random(LongestTabu));
     m_weights.Raise(uncovered, hole);
 #ifndef NDEBUG
-    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+    if (RecountDue(m_step))
         assert(TallyIsRecounted());
 #endif
 }

@@ -50,6 +50,8 @@ TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, 
 
 std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
 {
+    // Per draw: its meets, its place in the list of holes and that list, its weight, and the sum
+    // of the places of the tickets that meet it.
     return draws * 5 * sizeof(std::uint32_t);
 }
 
@@ -168,7 +170,7 @@ void TWheelSearch::Step()
     if (m_weights.Raise(m_counts.Uncovered(), hole))
         m_counts.Reweigh(m_tickets);
 #ifndef NDEBUG
-    if ((m_step & (m_step - 1)) == 0 || m_step % 65536 == 0)
+    if (RecountDue(m_step))
         CheckCounts();
 #endif
 }
