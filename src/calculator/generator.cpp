@@ -110,20 +110,26 @@ struct TChosenSplit {
     std::vector<TTicket> firstGreedy, secondGreedy;
 };
 
+struct TSplitChoice {
+    std::optional<TChosenSplit> chosen;
+    std::vector<TTicket> wholeGreedy; // when it was built to weigh the splits against
+};
+
 // The split whose parts start from the smallest greedy wheels, if together they start smaller
 // than the whole. Splits are weighed most promising first, until `until` (at least one) or, with
 // a step budget, the first few.
-std::optional<TChosenSplit> ChosenSplit(
+TSplitChoice ChosenSplit(
     const TMatrixParams& wheel, const TGenerateOptions& options, TClock::time_point until)
 {
     const std::vector<TWheelSplit> splits = WheelSplits(wheel);
     if (splits.empty())
-        return std::nullopt;
+        return {};
+    TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;
     if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
-        if (const std::vector<TTicket> whole = GreedyWheel(wheel, options); !whole.empty())
-            smallest = whole.size();
-    std::optional<TChosenSplit> chosen;
+        if (choice.wholeGreedy = GreedyWheel(wheel, options); !choice.wholeGreedy.empty())
+            smallest = choice.wholeGreedy.size();
+    std::optional<TChosenSplit>& chosen = choice.chosen;
     for (std::size_t i = 0; i < splits.size(); ++i) {
         if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))
             break;
@@ -135,7 +141,7 @@ std::optional<TChosenSplit> ChosenSplit(
             size < smallest)
             smallest = size, chosen = std::move(weighed);
     }
-    return chosen;
+    return choice;
 }
 
 // The wheels of both parts, each searched in its turn, joined. The first part has half the time
@@ -183,10 +189,16 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         + std::chrono::duration_cast<TClock::duration>(
             std::chrono::duration<double>(options.seconds));
     const TMatrixParams searched = SearchedQuadruple(wheel);
-    const std::optional<TChosenSplit> split
-        = ChosenSplit(searched, options, start + (deadline - start) / 5);
-    if (!split)
-        return QuadrupleTickets(wheel, searched, SearchedWhole(searched, options, deadline));
+    const TSplitChoice choice = ChosenSplit(searched, options, start + (deadline - start) / 5);
+    const std::optional<TChosenSplit>& split = choice.chosen;
+    if (!split) {
+        std::vector<TNumberSet> whole = SearchedWhole(searched, options, deadline);
+        // A stop while the splits were weighed leaves the whole's greedy wheel as the best.
+        if (whole.empty())
+            for (const TTicket& ticket : choice.wholeGreedy)
+                whole.push_back(ToNumberSet(ticket));
+        return QuadrupleTickets(wheel, searched, whole);
+    }
     // Where the whole's draws are few enough, its own search shrinks the joined wheel further in
     // the second half of the time (18-05-03-05 in 10 s: 25 tickets joined, 23 shrunk).
     const bool polished = Binomial(searched.V, searched.M) <= MostDrawsWeighed;
