@@ -10,8 +10,8 @@
 //
 // DIR (or $MATRIZ_WHEELS) holds the greedy coverings and the random Mega-Sena wheel; without it
 // those shapes are left out.
-#include "calculator/coverage.h"
-#include "calculator/wheel.h"
+#include "coverage/coverage.h"
+#include "wheels/wheel_file.h"
 
 #include <algorithm>
 #include <bit>

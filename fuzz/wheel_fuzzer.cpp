@@ -3,7 +3,7 @@
 // distinct numbers from 1 to V, and writing it and reading it back gives it again.
 //
 // Input: V and K in the first two bytes, then the line.
-#include "calculator/wheel.h"
+#include "wheels/wheel_file.h"
 
 #include <cstdint>
 #include <cstdlib>

@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "cli/batch.h"
 
-#include "calculator/coverage.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
+#include "coverage/coverage.h"
 
 #include <algorithm>
 #include <array>

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: MIT
 #include "cli/companion.h"
 
-#include "calculator/coverage.h"
 #include "cli/batch.h"
 #include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
 #include "cli/wheel_commands.h"
+#include "coverage/coverage.h"
 
 #include <cerrno>
 #include <cstdio>

@@ -1,11 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "cli/generate_command.h"
 
-#include "calculator/bounds.h"
-#include "calculator/generator.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
 #include "cli/wheel_commands.h"
+#include "generator/generator.h"
+#include "wheels/bounds.h"
 
 #include <algorithm>
 #include <charconv>

@@ -5,7 +5,7 @@
 // quarter second from the first half second, with the share done and the time left, cut to the
 // terminal's width so that it never wraps. Erased when the work ends.
 
-#include "calculator/coverage.h"
+#include "coverage/coverage.h"
 
 #include <chrono>
 #include <condition_variable>

@@ -1,15 +1,17 @@
 // SPDX-License-Identifier: MIT
 #include "cli/wheel_commands.h"
 
-#include "calculator/bounds.h"
 #include "calculator/conversion.h"
-#include "calculator/coverage.h"
 #include "calculator/matrix.h"
 #include "calculator/report.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
 #include "cli/line_reader.h"
 #include "cli/progress_line.h"
+#include "coverage/coverage.h"
+#include "wheels/bounds.h"
+#include "wheels/quadruple.h"
+#include "wheels/wheel_file.h"
 
 #include <cerrno>
 #include <cstring>

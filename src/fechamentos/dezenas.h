@@ -5,8 +5,8 @@
 // player has chosen exactly V numbers of the game, position p stands for the p-th smallest of
 // them, as every wheel tool does. Until then the positions are shown as they are.
 
-#include "calculator/wheel.h"
 #include "fechamentos/games.h"
+#include "wheels/ticket.h"
 
 #include <QString>
 

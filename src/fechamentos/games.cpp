@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "fechamentos/games.h"
 
-#include "calculator/wheel.h"
+#include "wheels/ticket.h"
 
 namespace {
 

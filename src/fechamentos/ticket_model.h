@@ -4,7 +4,7 @@
 // The wheel as a table: one row per ticket, one column per number, each shown in two digits,
 // with the player's numbers in place of the positions when they are set (see dezenas.h).
 
-#include "calculator/wheel.h"
+#include "wheels/ticket.h"
 
 #include <QAbstractTableModel>
 

@@ -6,8 +6,8 @@
 // numbers laid out as on the slip with the ticket's numbers marked.
 
 #include "calculator/matrix.h"
-#include "calculator/wheel.h"
 #include "fechamentos/games.h"
+#include "wheels/ticket.h"
 
 #include <QString>
 

@@ -4,7 +4,7 @@
 // Wheel files as the window opens, saves and pastes them: one ticket per line in the format of
 // calculator/wheel.h, "#" comments allowed.
 
-#include "calculator/wheel.h"
+#include "wheels/wheel_file.h"
 
 #include <QByteArray>
 #include <QStringList>

@@ -7,10 +7,10 @@
 // and the long ones (generation, checking) run on the thread pool, talking back through a
 // QFutureWatcher, while "Parar" requests their stop.
 
-#include "calculator/coverage.h"
-#include "calculator/generator.h"
 #include "calculator/matrix.h"
+#include "coverage/coverage.h"
 #include "fechamentos/games.h"
+#include "generator/generator.h"
 
 #include <QFutureWatcher>
 #include <QWidget>

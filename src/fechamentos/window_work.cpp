@@ -1,10 +1,10 @@
 // SPDX-License-Identifier: MIT
-#include "calculator/bounds.h"
 #include "fechamentos/dezenas.h"
 #include "fechamentos/number_grid.h"
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/wheel_pdf.h"
 #include "fechamentos/window.h"
+#include "wheels/bounds.h"
 
 #include <QCloseEvent>
 #include <QComboBox>

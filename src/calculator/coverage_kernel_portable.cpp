@@ -1,4 +1,0 @@
-// SPDX-License-Identifier: MIT
-// The check's hot loops for any processor.
-#define MATRIZ_KERNEL portable_kernel
-#include "calculator/coverage_kernel_body.h"

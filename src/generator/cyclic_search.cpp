@@ -1,0 +1,273 @@
+// SPDX-License-Identifier: MIT
+#include "generator/cyclic_search.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+#include <tuple>
+
+namespace {
+
+constexpr int MostFixedNumbers = 2;
+constexpr int MostCycles = 3; // more, shorter cycles never won where we measured
+// Scoring 16 swaps a step left 272 tickets for 18-06-04-04 and 130 for 27-07-03-03; 64 and 256
+// both left 236 and 117.
+constexpr std::uint64_t SwapsScored = 64;
+
+} // namespace
+
+std::vector<TCyclicShape> CyclicShapes(int V)
+{
+    std::vector<TCyclicShape> shapes;
+    for (int length = V; length >= 3; --length)
+        for (int cycles = 1; cycles <= MostCycles && cycles * length <= V; ++cycles)
+            if (V - cycles * length <= MostFixedNumbers)
+                shapes.push_back({ length, cycles });
+    return shapes;
+}
+
+TOrbitSearch::TOrbitSearch(
+    const TMatrixParams& wheel, const TDrawIndex& draws, TCyclicShape shape, std::uint64_t seed)
+    : m_V(wheel.V)
+    , m_K(wheel.K)
+    , m_M(wheel.M)
+    , m_length(shape.length)
+    , m_walk(wheel, draws)
+    , m_random(seed)
+    , m_shift(
+          static_cast<std::size_t>(shape.length), std::vector<int>(static_cast<std::size_t>(m_V)))
+    , m_tally(0)
+    , m_weights(0)
+    , m_tabu(m_V)
+{
+    const int cycled = shape.length * shape.cycles;
+    for (int by = 0; by < m_length; ++by)
+        for (int position = 0; position < m_V; ++position)
+            m_shift[static_cast<std::size_t>(by)][static_cast<std::size_t>(position)]
+                = position < cycled
+                ? position / m_length * m_length + (position % m_length + by) % m_length
+                : position;
+    NumberDrawOrbits();
+}
+
+void TOrbitSearch::NumberDrawOrbits()
+{
+    const TDrawIndex& draws = m_walk.Draws();
+    constexpr std::uint32_t Unnumbered = UINT32_MAX;
+    m_orbitOf.assign(draws.Count(), Unnumbered);
+    for (std::uint32_t draw = 0; draw < draws.Count(); ++draw) {
+        if (m_orbitOf[draw] != Unnumbered)
+            continue;
+        const auto orbit = static_cast<std::uint32_t>(m_firstDraw.size());
+        const TTicket numbers = draws.Unrank(draw);
+        std::uint32_t size = 0;
+        for (int by = 0; by < m_length; ++by)
+            if (std::uint32_t& shifted = m_orbitOf[draws.Rank(Shifted(numbers, by))];
+                shifted != orbit)
+                shifted = orbit, ++size;
+        m_firstDraw.push_back(draw);
+        m_orbitSize.push_back(size);
+    }
+    const auto orbits = static_cast<std::uint32_t>(m_firstDraw.size());
+    m_tally = TMeetTally(orbits);
+    m_weights = THoleWeights(orbits);
+    m_change.assign(orbits, 0);
+}
+
+TTicket TOrbitSearch::Shifted(TTicket set, int by) const
+{
+    const std::vector<int>& shift = m_shift[static_cast<std::size_t>(by)];
+    TTicket shifted;
+    for (; !set.Empty(); set = WithoutLowest(set))
+        shifted |= TTicket::Of(shift[static_cast<std::size_t>(LowestPosition(set))]);
+    return shifted;
+}
+
+void TOrbitSearch::Start(std::size_t tickets)
+{
+    const auto length = static_cast<std::size_t>(m_length);
+    const std::size_t orbits = std::max<std::size_t>(1, (tickets + length - 1) / length);
+    while (m_bases.size() < orbits)
+        AddOrbit(RandomSubset(AllNumbers(m_V), m_K, m_random));
+}
+
+std::vector<TTicket> TOrbitSearch::Tickets() const
+{
+    std::vector<TTicket> tickets;
+    for (const TTicket base : m_bases)
+        for (int by = 0; by < m_length; ++by)
+            tickets.push_back(Shifted(base, by));
+    std::sort(tickets.begin(), tickets.end());
+    tickets.erase(std::unique(tickets.begin(), tickets.end()), tickets.end());
+    return tickets;
+}
+
+std::size_t TOrbitSearch::UncoveredCount() const
+{
+    std::size_t draws = 0;
+    for (const std::uint32_t orbit : m_tally.Uncovered())
+        draws += m_orbitSize[orbit];
+    return draws;
+}
+
+std::size_t TOrbitSearch::TicketCount() const
+{
+    return Tickets().size();
+}
+
+void TOrbitSearch::AddOrbit(TTicket base)
+{
+    m_bases.push_back(base);
+    m_tabu.Added(m_bases.size());
+    TallyMetDraws(base, +1);
+}
+
+void TOrbitSearch::RemoveOrbit(std::size_t index)
+{
+    TallyMetDraws(m_bases[index], -1);
+    m_bases[index] = m_bases.back();
+    m_bases.pop_back();
+    m_tabu.Removed(index);
+}
+
+void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
+{
+    const TTicket base = m_bases[index];
+    m_walk.ForEachSwappedDraw(base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+        m_tally.Lower(m_orbitOf[lost]);
+        m_tally.Raise(m_orbitOf[gained]);
+    });
+    m_bases[index] = (base & ~TTicket::Of(out)) | TTicket::Of(in);
+}
+
+// The orbits of draws the orbit alone covers: taken away and put back, since a base ticket may
+// meet one orbit of draws more than once.
+std::size_t TOrbitSearch::Loss(std::size_t index)
+{
+    const std::size_t before = m_tally.Uncovered().size();
+    TallyMetDraws(m_bases[index], -1);
+    const std::size_t loss = m_tally.Uncovered().size() - before;
+    TallyMetDraws(m_bases[index], +1);
+    return loss;
+}
+
+// The draws a base ticket meets, counted in (+1) or out (−1) of their orbits' tallies.
+void TOrbitSearch::TallyMetDraws(TTicket base, int sign)
+{
+    m_walk.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
+        if (sign > 0)
+            m_tally.Raise(m_orbitOf[draw]);
+        else
+            m_tally.Lower(m_orbitOf[draw]);
+    });
+}
+
+void TOrbitSearch::Shrink()
+{
+    std::size_t chosen = 0, least = SIZE_MAX;
+    std::uint64_t ties = 0;
+    for (std::size_t i = 0; i < m_bases.size(); ++i) {
+        const std::size_t loss = Loss(i);
+        if (loss < least)
+            least = loss, chosen = i, ties = 1;
+        else if (loss == least && Random(++ties) == 0)
+            chosen = i;
+    }
+    RemoveOrbit(chosen);
+}
+
+void TOrbitSearch::Step()
+{
+    ++m_step;
+    const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
+    const std::uint32_t hole = uncovered[Random(uncovered.size())];
+    CollectNearest(m_walk.Draws().Unrank(m_firstDraw[hole]));
+
+    // Each swap takes a number the base ticket does not share with the hole out, one it lacks in.
+    const auto outs = static_cast<std::uint64_t>(m_K - m_closest);
+    const auto ins = static_cast<std::uint64_t>(m_M - m_closest);
+    const std::uint64_t swaps = m_nearest.size() * outs * ins;
+    const std::uint64_t scored = std::min(swaps, SwapsScored);
+    auto SwapAt = [&](std::uint64_t pick) {
+        const auto [orbit, seen] = m_nearest[pick / (outs * ins)];
+        return std::tuple(orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
+            NthPosition(seen & ~m_bases[orbit], pick / outs % ins));
+    };
+    std::tuple<std::size_t, int, int> best { 0, -1, -1 };
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < scored; ++n) {
+        const auto swap = SwapAt(scored == swaps ? n : Random(swaps));
+        const auto [orbit, out, in] = swap;
+        if (m_tabu.Forbids(orbit, in, m_step))
+            continue;
+        const std::int64_t score = SwapScore(m_bases[orbit], out, in);
+        if (score > bestScore)
+            bestScore = score, best = swap, ties = 1;
+        else if (score == bestScore && Random(++ties) == 0)
+            best = swap;
+    }
+    if (std::get<1>(best) < 0) // every scored swap was tabu
+        best = SwapAt(Random(swaps));
+    const auto [orbit, out, in] = best;
+    SwapInOrbit(orbit, out, in);
+    m_tabu.Forbid(orbit, out, m_step + 1 + Random(LongestTabu));
+    m_weights.Raise(uncovered, hole);
+#ifndef NDEBUG
+    if (RecountDue(m_step))
+        assert(TallyIsRecounted());
+#endif
+}
+
+// The orbits and shifts whose tickets share most numbers with the hole.
+void TOrbitSearch::CollectNearest(TTicket hole)
+{
+    m_nearest.clear();
+    m_closest = -1;
+    for (int by = 0; by < m_length; ++by) {
+        const TTicket back = Shifted(hole, (m_length - by) % m_length);
+        for (std::size_t i = 0; i < m_bases.size(); ++i) {
+            const int shared = SetSize(m_bases[i] & back);
+            if (shared > m_closest)
+                m_closest = shared, m_nearest.clear();
+            if (shared == m_closest)
+                m_nearest.push_back({ i, back });
+        }
+    }
+}
+
+// The weight of the holes the swap would cover, less that of those it would open. One base
+// ticket may meet an orbit of draws more than once: the changes are summed per orbit first.
+std::int64_t TOrbitSearch::SwapScore(TTicket base, int out, int in)
+{
+    auto Change = [this](std::uint32_t orbit, std::int32_t by) {
+        if (m_change[orbit] == 0)
+            m_changed.push_back(orbit);
+        m_change[orbit] += by;
+    };
+    m_walk.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+        Change(m_orbitOf[lost], -1);
+        Change(m_orbitOf[gained], 1);
+    });
+    std::int64_t score = 0;
+    for (const std::uint32_t orbit : m_changed) {
+        const std::int64_t before = m_tally.Meets(orbit);
+        const std::int64_t after = before + m_change[orbit];
+        if (before == 0 && after > 0)
+            score += m_weights[orbit];
+        else if (before > 0 && after == 0)
+            score -= m_weights[orbit];
+        m_change[orbit] = 0;
+    }
+    m_changed.clear();
+    return score;
+}
+
+// A debug build recounts the tally from the base tickets now and then: the moves must agree.
+bool TOrbitSearch::TallyIsRecounted() const
+{
+    std::vector<std::uint32_t> meets(m_firstDraw.size(), 0);
+    for (const TTicket base : m_bases)
+        m_walk.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
+    return m_tally.Holds(meets);
+}

@@ -1,0 +1,255 @@
+// SPDX-License-Identifier: MIT
+#include "generator/generator.h"
+
+#include "generator/local_search.h"
+#include "generator/search_run.h"
+#include "generator/splits.h"
+#include "wheels/bounds.h"
+
+#include <algorithm>
+#include <charconv>
+#include <chrono>
+#include <span>
+#include <thread>
+
+namespace {
+
+constexpr std::uint64_t MaxStructureBytes = std::uint64_t(1) << 30;
+// Wholes with more draws than this are not weighed against their splits: their greedy wheel alone
+// can take longer than the whole search may.
+constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
+constexpr std::size_t SplitsWeighedInSteps = 8; // with a step budget, which has no clock
+
+// Any ticket shares at least K + M − V numbers with any draw.
+bool AnyTicketCovers(const TMatrixParams& wheel)
+{
+    return wheel.T <= std::max(0, wheel.K + wheel.M - wheel.V);
+}
+
+// A wheel and its inverted matrix have the same draws and the same swap costs, but the inverted
+// one ranks draws of V − M numbers: search the one with fewer numbers per draw.
+TMatrixParams SearchedQuadruple(const TMatrixParams& wheel)
+{
+    return wheel.V - wheel.M < wheel.M ? InvertMatrix(wheel) : wheel;
+}
+
+std::size_t LowerBound(const TMatrixParams& wheel)
+{
+    const TLowerBounds found = WheelLowerBounds(wheel);
+    const std::string& digits = found.bounds[found.best].tickets;
+    std::size_t bound = 1;
+    std::from_chars(digits.data(), digits.data() + digits.size(), bound);
+    return std::max<std::size_t>(bound, 1);
+}
+
+unsigned SearchThreads(const TGenerateOptions& options, std::uint64_t draws)
+{
+    const unsigned wanted = options.threads != 0
+        ? options.threads
+        : std::max(1u, std::thread::hardware_concurrency());
+    const std::uint64_t fitting = MaxStructureBytes / TWheelSearch::BytesFor(draws);
+    return static_cast<unsigned>(std::clamp<std::uint64_t>(fitting, 1, wanted));
+}
+
+// The independent searches over the whole quadruple, on every core; the smallest wheel found.
+std::vector<TTicket> SearchedWhole(const TMatrixParams& searched, const TGenerateOptions& options,
+    TClock::time_point deadline, std::span<const TTicket> seed = {})
+{
+    const TDrawIndex draws(searched.V, searched.M);
+    TSearchRun run { .wheel = searched,
+        .draws = draws,
+        .options = options,
+        .seed = seed,
+        .floor = std::max(LowerBound(searched), options.target),
+        .threads = SearchThreads(options, draws.Count()),
+        .start = TClock::now(),
+        .deadline = deadline };
+
+    std::vector<std::vector<TTicket>> found(run.threads);
+    {
+        std::vector<std::jthread> searches;
+        for (unsigned i = 0; i < run.threads; ++i)
+            searches.emplace_back([&run, &found, i] { found[i] = Search(run, i); });
+    }
+    // The smallest, and among equals the first thread's: the same for the same seed and steps.
+    std::vector<TTicket>* best = nullptr;
+    for (auto& wheelFound : found)
+        if (!wheelFound.empty() && (best == nullptr || wheelFound.size() < best->size()))
+            best = &wheelFound;
+    return best == nullptr ? std::vector<TTicket> {} : std::move(*best);
+}
+
+// Over 1..V of the quadruple, from a wheel over the numbers of the one searched.
+std::vector<TTicket> QuadrupleTickets(
+    const TMatrixParams& wheel, const TMatrixParams& searched, std::span<const TTicket> found)
+{
+    std::vector<TTicket> tickets;
+    for (const TTicket ticket : found)
+        tickets.push_back(searched == wheel ? ticket : Complement(ticket, wheel.V));
+    return tickets;
+}
+
+// The greedy wheel a search would start from: a quick guess at what the search will reach, and
+// an answer when a stop comes before it has one of its own. None if the stop came first.
+std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
+{
+    if (AnyTicketCovers(wheel))
+        return { AllNumbers(wheel.K) };
+    const TMatrixParams searched = SearchedQuadruple(wheel);
+    const TDrawIndex draws(searched.V, searched.M);
+    TWheelSearch search(searched, draws, options.seed);
+    if (!search.Start(options.stop, TClock::time_point::max()))
+        return {};
+    return QuadrupleTickets(wheel, searched, search.Tickets());
+}
+
+struct TChosenSplit {
+    TWheelSplit split;
+    std::vector<TTicket> firstGreedy, secondGreedy;
+};
+
+struct TSplitChoice {
+    std::optional<TChosenSplit> chosen;
+    std::vector<TTicket> wholeGreedy; // when it was built to weigh the splits against
+};
+
+// The split whose parts start from the smallest greedy wheels, if together they start smaller
+// than the whole. Splits are weighed most promising first, until `until` (at least one) or, with
+// a step budget, the first few.
+TSplitChoice ChosenSplit(
+    const TMatrixParams& wheel, const TGenerateOptions& options, TClock::time_point until)
+{
+    const std::vector<TWheelSplit> splits = WheelSplits(wheel);
+    if (splits.empty())
+        return {};
+    TSplitChoice choice;
+    std::size_t smallest = SIZE_MAX;
+    if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
+        if (choice.wholeGreedy = GreedyWheel(wheel, options); !choice.wholeGreedy.empty())
+            smallest = choice.wholeGreedy.size();
+    std::optional<TChosenSplit>& chosen = choice.chosen;
+    for (std::size_t i = 0; i < splits.size(); ++i) {
+        if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))
+            break;
+        TChosenSplit weighed { splits[i], GreedyWheel(splits[i].first, options),
+            GreedyWheel(splits[i].second, options) };
+        if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // stopped
+            break;
+        if (const std::size_t size = weighed.firstGreedy.size() + weighed.secondGreedy.size();
+            size < smallest)
+            smallest = size, chosen = std::move(weighed);
+    }
+    return choice;
+}
+
+// The wheels of both parts, each searched in its turn, joined. The first part has half the time
+// left before the deadline; the second, all that remains. A part stopped before its search found a
+// wheel keeps its greedy one.
+std::vector<TTicket> JoinedWheel(
+    const TChosenSplit& chosen, const TGenerateOptions& options, TClock::time_point deadline)
+{
+    const auto start = TClock::now();
+    std::vector<TTicket> joined;
+    const struct {
+        const TMatrixParams& wheel;
+        const std::vector<TTicket>& greedy;
+        int offset; // the part's number 1 is the whole's number offset + 1
+    } parts[] = { { chosen.split.first, chosen.firstGreedy, 0 },
+        { chosen.split.second, chosen.secondGreedy, chosen.split.first.V } };
+    for (const auto& part : parts) {
+        const auto now = TClock::now();
+        const auto share = part.offset == 0 ? (deadline - now) / 2 : deadline - now;
+        TGenerateOptions partOptions = options;
+        partOptions.target = 0;
+        partOptions.seconds = std::max(0.0, std::chrono::duration<double>(share).count());
+        if (options.progress)
+            partOptions.progress = [&options, done = joined.size(),
+                                       before = std::chrono::duration<double>(now - start).count()](
+                                       TGenerateProgress progress) {
+                progress.best = progress.best == 0 ? 0 : progress.best + done;
+                progress.elapsed += before;
+                options.progress(progress);
+            };
+        const TGenerateResult found = GenerateWheel(part.wheel, partOptions);
+        for (const TTicket& ticket : found.tickets.empty() ? part.greedy : found.tickets)
+            joined.push_back(MovedUp(ticket, part.offset));
+    }
+    return joined;
+}
+
+std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
+{
+    if (AnyTicketCovers(wheel))
+        return { AllNumbers(wheel.K) };
+
+    const auto start = TClock::now();
+    const auto deadline = start
+        + std::chrono::duration_cast<TClock::duration>(
+            std::chrono::duration<double>(options.seconds));
+    const TMatrixParams searched = SearchedQuadruple(wheel);
+    const TSplitChoice choice = ChosenSplit(searched, options, start + (deadline - start) / 5);
+    const std::optional<TChosenSplit>& split = choice.chosen;
+    if (!split) {
+        std::vector<TTicket> whole = SearchedWhole(searched, options, deadline);
+        // A stop while the splits were weighed leaves the whole's greedy wheel as the best.
+        if (whole.empty())
+            for (const TTicket& ticket : choice.wholeGreedy)
+                whole.push_back(ticket);
+        return QuadrupleTickets(wheel, searched, whole);
+    }
+    // Where the whole's draws are few enough, its own search shrinks the joined wheel further in
+    // the second half of the time (18-05-03-05 in 10 s: 25 tickets joined, 23 shrunk).
+    const bool polished = Binomial(searched.V, searched.M) <= MostDrawsWeighed;
+    const std::vector<TTicket> joined
+        = JoinedWheel(*split, options, polished ? start + (deadline - start) / 2 : deadline);
+    if (!polished || joined.empty() || options.stop.stop_requested())
+        return QuadrupleTickets(wheel, searched, joined);
+    const std::vector<TTicket> shrunk = SearchedWhole(searched, options, deadline, joined);
+    return QuadrupleTickets(
+        wheel, searched, shrunk.empty() || shrunk.size() >= joined.size() ? joined : shrunk);
+}
+
+bool BySortedNumbers(const TTicket& a, const TTicket& b)
+{
+    return FormatTicket(a) < FormatTicket(b);
+}
+
+} // namespace
+
+std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel)
+{
+    if (CheckMatrixParams(wheel) != mcAccepted)
+        return std::string(MatrixCheckMessage(CheckMatrixParams(wheel)));
+    if (wheel.K < 1 || wheel.M < 1 || wheel.T < 0)
+        return std::string("K e M precisam ser pelo menos 1, e T não pode ser negativo.");
+    if (wheel.V > MaxWheelNumbers)
+        return "V não pode passar de " + std::to_string(MaxWheelNumbers) + ".";
+    if (AnyTicketCovers(wheel))
+        return std::nullopt;
+    const TUInt128 draws = Binomial(wheel.V, wheel.M);
+    if (draws > MaxStructureBytes
+        || TWheelSearch::BytesFor(static_cast<std::uint64_t>(draws)) > MaxStructureBytes) {
+        const TUInt128 mebibytes = draws * TWheelSearch::BytesFor(1) >> 20;
+        return "C(" + std::to_string(wheel.V) + "," + std::to_string(wheel.M)
+            + ") = " + FormatCountGrouped(draws) + " sorteios: a busca precisaria de "
+            + FormatCountGrouped(mebibytes) + " MiB de memória, mais que 1 GiB.";
+    }
+    return std::nullopt;
+}
+
+TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
+{
+    TGenerateResult result;
+    result.tickets = SearchedWheel(wheel, options);
+    std::sort(result.tickets.begin(), result.tickets.end(), BySortedNumbers);
+    result.tickets.erase(
+        std::unique(result.tickets.begin(), result.tickets.end()), result.tickets.end());
+    result.interrupted = options.stop.stop_requested();
+    // The verifier has the last word: a wheel that fails it is never returned.
+    if (!result.tickets.empty()
+        && CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered != 0)
+        result.tickets.clear();
+    result.targetReached
+        = !result.tickets.empty() && options.target != 0 && result.tickets.size() <= options.target;
+    return result;
+}

@@ -1,0 +1,53 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Builds small wheels: for a quadruple C(V, K, T, M), a list of tickets of K numbers from 1..V
+// such that every draw of M numbers shares at least T with some ticket. The search starts from a
+// greedy wheel, so that a valid answer exists at once, looks for a smaller one among wheels with a
+// cyclic symmetry (generator_orbits.h), and then shrinks the smaller by local search until its
+// time or step budget runs out, a stop is requested or the target size is reached. A lottery
+// wheel whose draws hold more numbers than the prize may instead be joined from two smaller
+// wheels over two parts of 1..V (generator_split.h), when their greedy wheels start smaller.
+// Every wheel it returns has passed CheckCoverage.
+
+#include "calculator/matrix.h"
+#include "coverage/coverage.h"
+#include "wheels/ticket.h"
+
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <stop_token>
+#include <string>
+#include <vector>
+
+struct TGenerateProgress {
+    std::size_t best = 0; // tickets of the smallest complete wheel so far; 0 before the first
+    std::size_t uncovered = 0; // what the current attempt still leaves uncovered
+    double elapsed = 0; // seconds since the start
+};
+
+struct TGenerateOptions {
+    double seconds = 10; // the search's time bound
+    std::uint64_t steps = 0; // when not 0, a step budget replaces the time bound: reproducible
+    std::uint64_t seed = 0;
+    std::size_t target = 0; // when not 0, stop at the first wheel of this many tickets or fewer
+    unsigned threads = 0; // independent searches; 0: one per core
+    std::stop_token stop; // a stop request ends the search with the best wheel found so far
+    // Called several times a second, never two calls at once, from the searching threads.
+    std::function<void(const TGenerateProgress&)> progress;
+};
+
+struct TGenerateResult {
+    std::vector<TTicket> tickets; // the smallest verified wheel found, over 1..V of the quadruple
+    bool interrupted = false; // the stop request ended the search
+    bool targetReached = false; // a wheel of options.target tickets or fewer was found
+};
+
+// Why the quadruple cannot be generated (V above 128, a rejected quadruple, coverage structures
+// beyond 1 GiB, …), as a message for the player; nothing when it can.
+std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel);
+
+// Needs GenerateRefusal(wheel) to be empty.
+TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions& options = {});

@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: MIT
+#include "generator/local_search.h"
+
+#include <algorithm>
+#include <cassert>
+#include <limits>
+
+namespace {
+
+// Draws a step may look at while scoring swaps: small wheels score every candidate swap, large
+// ones a random few.
+constexpr std::uint64_t ScoringBudget = 1 << 15;
+constexpr std::uint64_t MinSwapsScored = 4;
+constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
+constexpr std::uint64_t GreedyCandidates = 64;
+
+std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
+{
+    constexpr TUInt128 cap = TUInt128(1) << 31;
+    return static_cast<std::uint64_t>(std::min(Binomial(n, k), cap));
+}
+
+std::uint64_t MetDraws(int V, int K, int T, int M)
+{
+    std::uint64_t draws = 0;
+    for (int shared = T; shared <= std::min(K, M); ++shared)
+        draws += SaturatedBinomial(K, shared) * SaturatedBinomial(V - K, M - shared);
+    return draws;
+}
+
+} // namespace
+
+TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed)
+    : m_V(wheel.V)
+    , m_K(wheel.K)
+    , m_T(wheel.T)
+    , m_M(wheel.M)
+    , m_draws(draws)
+    , m_random(seed)
+    , m_swapCost(std::max<std::uint64_t>(
+          1, SaturatedBinomial(m_K - 1, m_T - 1) * SaturatedBinomial(m_V - m_K - 1, m_M - m_T)))
+    , m_ticketCost(MetDraws(m_V, m_K, m_T, m_M))
+    , m_extending(
+          m_M < m_K && static_cast<std::uint64_t>((m_K - m_M) * m_V) * m_ticketCost <= GreedyBudget)
+    , m_weights(draws.Count())
+    , m_counts(wheel, draws, m_weights)
+    , m_tabu(m_V)
+{
+}
+
+std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
+{
+    // Per draw: its meets, its place in the list of holes and that list, its weight, and the sum
+    // of the places of the tickets that meet it.
+    return draws * 5 * sizeof(std::uint32_t);
+}
+
+void TWheelSearch::Seed(std::span<const TTicket> tickets)
+{
+    for (const TTicket ticket : tickets)
+        AddTicket(ticket);
+}
+
+bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry)
+{
+    // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
+    // cover most; where that costs too much, the best of a few tickets holding the draw (or K
+    // of its numbers) or T of its numbers and any others.
+    std::uint64_t candidates
+        = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
+    bool extending = m_extending;
+    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && stop.stop_requested())
+            return false;
+        if (m_counts.Meets(draw) != 0)
+            continue;
+        if ((candidates > 1 || extending) && std::chrono::steady_clock::now() > hurry)
+            candidates = 1, extending = false;
+        const TTicket numbers = m_draws.Unrank(draw);
+        TTicket best = m_M >= m_K ? RandomSubset(numbers, m_K, m_random) : numbers;
+        if (extending) {
+            best = Extended(best);
+        } else {
+            best |= RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
+            std::uint64_t most = candidates > 1 ? Gain(best) : 0;
+            for (std::uint64_t n = 1; n < candidates; ++n) {
+                const TTicket inside = RandomSubset(numbers, m_T, m_random);
+                const TTicket ticket
+                    = inside | RandomSubset(AllNumbers(m_V) & ~inside, m_K - m_T, m_random);
+                if (const std::uint64_t gain = Gain(ticket); gain > most)
+                    best = ticket, most = gain;
+            }
+        }
+        AddTicket(best);
+    }
+    DropRedundant();
+    return true;
+}
+
+// Tickets that cover nothing on their own go, in one pass: dropping one only makes the others'
+// coverage more their own.
+void TWheelSearch::DropRedundant()
+{
+    for (std::size_t i = m_tickets.size(); i-- > 0;)
+        if (m_tickets.size() > 1 && m_counts.Loss(i) == 0)
+            RemoveTicket(i);
+}
+
+void TWheelSearch::AddTicket(TTicket ticket)
+{
+    m_tickets.push_back(ticket);
+    m_tabu.Added(m_tickets.size());
+    m_counts.Add(ticket);
+}
+
+void TWheelSearch::RemoveTicket(std::size_t index)
+{
+    m_counts.Remove(m_tickets, index);
+    m_tickets[index] = m_tickets.back();
+    m_tickets.pop_back();
+    m_tabu.Removed(index);
+}
+
+std::int64_t TWheelSearch::SwapScore(TTicket ticket, int out, int in) const
+{
+    std::int64_t score = 0;
+    m_counts.ForEachSwappedDraw(ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+        if (m_counts.Meets(lost) == 1)
+            --score;
+        if (m_counts.Meets(gained) == 0)
+            ++score;
+    });
+    return score;
+}
+
+void TWheelSearch::Swap(std::size_t index, int out, int in)
+{
+    m_counts.Swap(m_tickets[index], index, out, in);
+    m_tickets[index] = (m_tickets[index] & ~TTicket::Of(out)) | TTicket::Of(in);
+}
+
+void TWheelSearch::Shrink()
+{
+    std::size_t chosen = 0;
+    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
+    std::uint64_t ties = 0;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const std::uint64_t loss = m_counts.Loss(i);
+        if (loss < least)
+            least = loss, chosen = i, ties = 1;
+        else if (loss == least && Random(++ties) == 0)
+            chosen = i;
+    }
+    RemoveTicket(chosen);
+}
+
+// Any uncovered draw, at random. (Repairing the heaviest of a few first, the longest
+// uncovered, was tried: it left larger wheels.)
+std::uint32_t TWheelSearch::PickUncovered()
+{
+    const std::vector<std::uint32_t>& uncovered = m_counts.Uncovered();
+    return uncovered[Random(uncovered.size())];
+}
+
+void TWheelSearch::Step()
+{
+    ++m_step;
+    const std::uint32_t hole = PickUncovered();
+    SwapStep(hole);
+    if (m_weights.Raise(m_counts.Uncovered(), hole))
+        m_counts.Reweigh(m_tickets);
+#ifndef NDEBUG
+    if (RecountDue(m_step))
+        CheckCounts();
+#endif
+}
+
+void TWheelSearch::SwapStep(std::uint32_t hole)
+{
+    const TTicket draw = m_draws.Unrank(hole);
+
+    // The tickets nearest to covering the hole; each swap brings one of its numbers in.
+    std::vector<std::size_t> nearest;
+    int closest = -1;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const int shared = SetSize(m_tickets[i] & draw);
+        if (shared > closest)
+            closest = shared, nearest.clear();
+        if (shared == closest)
+            nearest.push_back(i);
+    }
+    const auto outs = static_cast<std::uint64_t>(m_K - closest);
+    const auto ins = static_cast<std::uint64_t>(m_M - closest);
+    const std::uint64_t swaps = nearest.size() * outs * ins;
+    const std::uint64_t scored
+        = std::min(swaps, std::max(MinSwapsScored, ScoringBudget / m_swapCost));
+
+    struct {
+        std::size_t ticket = 0;
+        int out = -1, in = -1;
+    } best;
+    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
+    std::uint64_t ties = 0;
+    for (std::uint64_t n = 0; n < scored; ++n) {
+        const std::uint64_t pick = scored == swaps ? n : Random(swaps);
+        const std::size_t ticket = nearest[pick / (outs * ins)];
+        const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
+        const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
+        if (m_tabu.Forbids(ticket, in, m_step))
+            continue;
+        const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
+        if (score > bestScore)
+            bestScore = score, best = { ticket, out, in }, ties = 1;
+        else if (score == bestScore && Random(++ties) == 0)
+            best = { ticket, out, in };
+    }
+    if (best.out < 0) { // every scored swap was tabu
+        const std::uint64_t pick = Random(swaps);
+        best.ticket = nearest[pick / (outs * ins)];
+        best.out = NthPosition(m_tickets[best.ticket] & ~draw, pick % outs);
+        best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
+    }
+    Swap(best.ticket, best.out, best.in);
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + Random(LongestTabu));
+}
+
+std::uint64_t TWheelSearch::Gain(TTicket ticket) const
+{
+    std::uint64_t gain = 0;
+    m_counts.ForEachMetDraw(ticket, [&](std::uint32_t draw) {
+        if (m_counts.Meets(draw) == 0)
+            gain += m_weights[draw];
+    });
+    return gain;
+}
+
+// A debug build recounts from scratch now and then: the incremental counts must agree.
+void TWheelSearch::CheckCounts() const
+{
+    assert(m_counts.CountsOf(m_tickets));
+}
+
+// The set grown to K numbers, one at a time, each the one whose draws weigh most uncovered.
+TTicket TWheelSearch::Extended(TTicket best)
+{
+    while (SetSize(best) < m_K) {
+        TTicket chosen;
+        std::uint64_t most = 0, ties = 0;
+        for (TTicket rest = AllNumbers(m_V) & ~best; !rest.Empty(); rest = WithoutLowest(rest)) {
+            const TTicket bit = TTicket::Of(LowestPosition(rest));
+            const std::uint64_t gain = Gain(best | bit);
+            if (chosen.Empty() || gain > most)
+                chosen = bit, most = gain, ties = 1;
+            else if (gain == most && Random(++ties) == 0)
+                chosen = bit;
+        }
+        best |= chosen;
+    }
+    return best;
+}

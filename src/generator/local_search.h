@@ -1,0 +1,73 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One local search for a small wheel C(V, K, T, M). It keeps, for every draw, how many tickets
+// meet it in T numbers or more, and a weight that grows while the draw stays uncovered. A greedy
+// wheel starts it; then, whenever every draw is covered, it drops the ticket whose loss weighs
+// least and repairs the holes, one at random at a time, by single-number swaps (a number out of a
+// ticket that holds T − 1 of the hole's numbers, the missing one in) that leave fewest draws
+// uncovered, with a tabu list against undoing a swap at once. A swap touches only the draws
+// whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. (Weighing the
+// swaps themselves by the holes' weights was tried, alone or to break ties: it drifts into ever
+// more holes on large wheels, and gained nothing on small ones.)
+
+#include "calculator/matrix.h"
+#include "generator/draw_counts.h"
+#include "generator/draw_index.h"
+#include "generator/search_memory.h"
+
+#include <chrono>
+#include <cstdint>
+#include <random>
+#include <span>
+#include <stop_token>
+#include <vector>
+
+class TWheelSearch {
+public:
+    // Needs 1 ≤ T ≤ M < V, T ≤ K < V, and `draws` built for (V, M).
+    TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, std::uint64_t seed);
+
+    // Takes these tickets first, before Start: the greedy wheel then only fills their holes.
+    void Seed(std::span<const TTicket> tickets);
+    // Builds the greedy wheel; false when the stop came first. After `hurry` each ticket is
+    // the first that covers its draw: quick, if larger.
+    bool Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry);
+
+    bool Covered() const { return m_counts.Uncovered().empty(); }
+    std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
+    const std::vector<TTicket>& Tickets() const { return m_tickets; }
+
+    // Drops the ticket that covers least on its own, weighted.
+    void Shrink();
+    // One repair swap towards an uncovered draw; needs !Covered().
+    void Step();
+
+    // The bytes of the coverage structures of one search over C(V, M) draws.
+    static std::uint64_t BytesFor(std::uint64_t draws);
+
+private:
+    void DropRedundant();
+    void AddTicket(TTicket ticket);
+    void RemoveTicket(std::size_t index);
+    std::int64_t SwapScore(TTicket ticket, int out, int in) const;
+    void Swap(std::size_t index, int out, int in);
+    std::uint32_t PickUncovered();
+    void SwapStep(std::uint32_t hole);
+    std::uint64_t Gain(TTicket ticket) const;
+    TTicket Extended(TTicket numbers);
+    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
+    void CheckCounts() const;
+
+    int m_V, m_K, m_T, m_M;
+    const TDrawIndex& m_draws;
+    std::mt19937_64 m_random;
+    std::uint64_t m_step = 0;
+    std::uint64_t m_swapCost; // draws one swap score looks at
+    std::uint64_t m_ticketCost; // draws one ticket meets
+    bool m_extending; // greedy tickets grow number by number where that is cheap
+    std::vector<TTicket> m_tickets;
+    THoleWeights m_weights; // per draw
+    TDrawCounts m_counts;
+    TTabuList m_tabu;
+};

@@ -1,0 +1,185 @@
+// SPDX-License-Identifier: MIT
+#include "generator/search_run.h"
+
+#include "generator/cyclic_search.h"
+#include "generator/local_search.h"
+
+#include <algorithm>
+#include <memory>
+
+namespace {
+
+constexpr auto ProgressInterval = std::chrono::milliseconds(250);
+// The cyclic search numbers the orbit of every draw, once per shape: only where the draws are few.
+constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
+constexpr std::uint64_t OrbitSlice = 2048; // moves on one shape before the next has its turn
+constexpr double StallFactor = 8;
+constexpr double LeastShare = 0.25;
+
+std::uint64_t SplitMix(std::uint64_t x)
+{
+    x += 0x9e3779b97f4a7c15;
+    x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
+    x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
+    return x ^ (x >> 31);
+}
+
+// One shape's search, and when in the phase (the share of it gone) it found its smallest wheel.
+struct TShapeTurns {
+    std::unique_ptr<TOrbitSearch> search;
+    std::size_t smallest = SIZE_MAX;
+    double smallestAt = 0;
+
+    // A search down to one complete orbit has nothing left to drop. One that has gone on for
+    // StallFactor times as long as it took to reach its smallest wheel, and for LeastShare of the
+    // phase at least, without a smaller one, has found its own: most shapes find theirs within
+    // a second, and the time left is the local search's.
+    bool Done(double gone) const
+    {
+        return (search->Covered() && search->Orbits() < 2)
+            || gone - smallestAt > std::max(LeastShare, StallFactor * smallestAt);
+    }
+};
+
+// The smallest complete wheel with a cyclic symmetry found by the thread's share of the shapes,
+// each starting from as many tickets as `start`; none if none was complete in time.
+std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t start)
+{
+    const std::vector<TCyclicShape> shapes = CyclicShapes(run.wheel.V);
+    std::vector<TShapeTurns> turns;
+    for (std::size_t i = thread; i < shapes.size(); i += run.threads) {
+        turns.push_back({ std::make_unique<TOrbitSearch>(
+            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1)) });
+        turns.back().search->Start(start);
+    }
+    const auto until = run.start + (run.deadline - run.start) / 2;
+    std::vector<TTicket> best;
+    std::size_t smallest = start;
+    // A search leaving the turns may have ended its last turn on a complete wheel.
+    auto KeepLast = [&](const TShapeTurns& shape) {
+        if (shape.search->Covered() && shape.search->TicketCount() < smallest)
+            smallest = shape.search->TicketCount(), best = shape.search->Tickets();
+    };
+    std::uint64_t steps = 0;
+    while (!turns.empty() && run.StepsLeft(steps, until) && !run.Over()) {
+        const double gone = run.ShareGone(steps, until);
+        for (TShapeTurns& shape : turns) {
+            TOrbitSearch& search = *shape.search;
+            for (std::uint64_t move = 0; move < OrbitSlice; ++move, ++steps) {
+                if (!search.Covered()) {
+                    search.Step();
+                    continue;
+                }
+                const std::size_t size = search.TicketCount();
+                if (size < shape.smallest)
+                    shape.smallest = size, shape.smallestAt = gone;
+                if (size < smallest) {
+                    smallest = size, best = search.Tickets();
+                    if (run.Found(size))
+                        return best;
+                }
+                if (shape.Done(gone))
+                    break;
+                search.Shrink();
+            }
+            run.Report(search.UncoveredCount());
+        }
+        std::erase_if(turns, [&](const TShapeTurns& shape) {
+            if (!shape.Done(gone))
+                return false;
+            KeepLast(shape);
+            return true;
+        });
+    }
+    std::for_each(turns.begin(), turns.end(), KeepLast);
+    return best;
+}
+
+} // namespace
+
+bool TSearchRun::StepsLeft(std::uint64_t steps, TClock::time_point until) const
+{
+    return options.steps != 0 ? steps < options.steps : TClock::now() < until;
+}
+
+double TSearchRun::ShareGone(std::uint64_t steps, TClock::time_point until) const
+{
+    if (options.steps != 0)
+        return static_cast<double>(steps) / static_cast<double>(options.steps);
+    return std::chrono::duration<double>(TClock::now() - start) / (until - start);
+}
+
+bool TSearchRun::Found(std::size_t size)
+{
+    std::size_t shared = bestSize.load();
+    while (size < shared && !bestSize.compare_exchange_weak(shared, size)) { }
+    if (size > floor)
+        return false;
+    // With a step budget the threads never cut each other short: reproducible.
+    if (options.steps == 0)
+        finished = true;
+    return true;
+}
+
+void TSearchRun::Report(std::size_t uncovered)
+{
+    if (!options.progress || !reporting.try_lock())
+        return;
+    std::lock_guard lock(reporting, std::adopt_lock);
+    const auto now = TClock::now();
+    if (now - lastReport < ProgressInterval)
+        return;
+    lastReport = now;
+    const std::size_t best = bestSize.load();
+    options.progress({ .best = best == SIZE_MAX ? 0 : best,
+        .uncovered = uncovered,
+        .elapsed = std::chrono::duration<double>(now - start).count() });
+}
+
+std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
+{
+    const std::uint64_t seed = SplitMix(run.options.seed + thread);
+    auto search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
+    search->Seed(run.seed);
+    // The greedy wheel takes up to four fifths of the time at its best: its quick tickets leave a
+    // far larger wheel than the search wins back (49-06-04-04 in 1 s: 24,090 tickets when cut at
+    // half the time, 20,140 from three quarters on). With a step budget, all it needs.
+    const auto hurry = run.options.steps != 0 ? TClock::time_point::max()
+                                              : run.start + (run.deadline - run.start) * 4 / 5;
+    if (!search->Start(run.options.stop, hurry))
+        return {};
+    std::vector<TTicket> best = search->Tickets();
+    if (run.Found(best.size()))
+        return best;
+
+    if (run.seed.empty() && run.draws.Count() <= MostDrawsInOrbits)
+        if (std::vector<TTicket> symmetric = OrbitWheel(run, thread, best.size());
+            !symmetric.empty() && symmetric.size() < best.size()) {
+            best = std::move(symmetric);
+            // Every other thread keeps shrinking its greedy wheel: a symmetric wheel is a deep
+            // optimum that the local search seldom leaves, and the greedy one may still go lower.
+            if (thread % 2 == 0) {
+                search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
+                search->Seed(best);
+                search->Start({}, TClock::time_point::max()); // all covered: drops the redundant
+            }
+        }
+
+    for (std::uint64_t steps = 0;;) {
+        if (search->Covered() && search->Tickets().size() < best.size()) {
+            best = search->Tickets();
+            if (run.Found(best.size()))
+                break;
+        }
+        if (!run.StepsLeft(steps, run.deadline) || run.Over())
+            break;
+        if (search->Covered()) {
+            search->Shrink();
+        } else {
+            search->Step();
+            ++steps;
+        }
+        run.Report(search->UncoveredCount());
+    }
+    return best;
+}

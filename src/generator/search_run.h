@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// One searching thread of GenerateWheel, and what the threads share: when to stop, the best size
+// so far and the progress reports. A thread builds the greedy wheel; then, where the draws are
+// few enough, searches wheels with a cyclic symmetry (its share of the shapes, in turns, each
+// until it stalls, for half of the time at most) and keeps the smaller of the two; then shrinks by
+// local search that wheel (even threads) or its greedy wheel (odd threads).
+
+#include "generator/draw_index.h"
+#include "generator/generator.h"
+
+#include <atomic>
+#include <chrono>
+#include <cstdint>
+#include <mutex>
+#include <span>
+#include <vector>
+
+using TClock = std::chrono::steady_clock;
+
+struct TSearchRun {
+    const TMatrixParams& wheel; // the searched quadruple
+    const TDrawIndex& draws;
+    const TGenerateOptions& options;
+    std::span<const TTicket> seed; // a wheel each search starts from, if any
+    std::size_t floor; // no search goes on below this many tickets
+    unsigned threads;
+    TClock::time_point start;
+    TClock::time_point deadline;
+    std::atomic<std::size_t> bestSize = SIZE_MAX;
+    std::atomic<bool> finished = false; // a wheel of the floor's size was found: all stop
+    std::mutex reporting;
+    TClock::time_point lastReport;
+
+    bool StepsLeft(std::uint64_t steps, TClock::time_point until) const;
+    // How much of the way from the start to `until` is gone, from 0 to 1: of the steps with a
+    // step budget, else of the time.
+    double ShareGone(std::uint64_t steps, TClock::time_point until) const;
+    bool Over() const { return options.stop.stop_requested() || finished.load(); }
+    // Shares a complete wheel's size; true when it reaches the floor.
+    bool Found(std::size_t size);
+    void Report(std::size_t uncovered);
+};
+
+// The smallest complete wheel the thread found; none if stopped before its first.
+std::vector<TTicket> Search(TSearchRun& run, unsigned thread);

@@ -1,0 +1,153 @@
+// SPDX-License-Identifier: MIT
+#include "coverage/coverage.h"
+#include "generator/generator.h"
+#include "generator/splits.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <thread>
+
+namespace {
+
+// The wheel's tickets hold K numbers from 1..V each and every draw of M meets one in T or more.
+void ExpectGuarantee(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
+{
+    ASSERT_FALSE(tickets.empty());
+    for (const TTicket& ticket : tickets) {
+        EXPECT_EQ(ticket.Count(), wheel.K);
+        EXPECT_EQ(Complement(ticket, wheel.V).Count(), wheel.V - wheel.K); // nothing beyond V
+    }
+    EXPECT_EQ(CheckCoverage(tickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
+}
+
+TEST(GenerateWheel, ReachesKnownOptimaWithASeedAndAStepBudget)
+{
+    const struct {
+        TMatrixParams wheel;
+        std::size_t optimum;
+    } cases[] = {
+        { { 7, 3, 2, 2 }, 7 }, // the Fano plane
+        { { 9, 3, 2, 2 }, 12 },
+        { { 7, 4, 4, 5 }, 7 }, // the Fano plane's complement: searched as its inverted matrix
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatMatrix(c.wheel));
+        const TGenerateResult result
+            = GenerateWheel(c.wheel, { .steps = 5000, .seed = 1, .threads = 2 });
+        EXPECT_EQ(result.tickets.size(), c.optimum);
+        ExpectGuarantee(result.tickets, c.wheel);
+        EXPECT_FALSE(result.interrupted);
+    }
+}
+
+TEST(GenerateWheel, EveryWheelKeepsItsGuarantee)
+{
+    const TMatrixParams wheels[] = {
+        { 13, 6, 3, 3 }, { 12, 5, 3, 4 }, // draws larger than the prize
+        { 14, 9, 6, 9 }, // searched as 14-05-02-05
+        { 10, 2, 1, 4 }, // prize of one number
+        { 10, 8, 4, 6 }, // any ticket meets any draw in four: one ticket is enough
+        { 9, 9, 3, 5 }, { 18, 5, 3, 5 }, // built from two coverings of nine numbers
+    };
+    for (const TMatrixParams& wheel : wheels) {
+        SCOPED_TRACE(FormatMatrix(wheel));
+        ASSERT_FALSE(GenerateRefusal(wheel));
+        const TGenerateResult result = GenerateWheel(wheel, { .steps = 300, .seed = 7 });
+        ExpectGuarantee(result.tickets, wheel);
+    }
+    EXPECT_EQ(GenerateWheel({ 10, 8, 4, 6 }, { .steps = 300 }).tickets.size(), 1u);
+}
+
+TEST(GenerateWheel, SameSeedAndStepsGiveTheSameWheel)
+{
+    const TGenerateOptions options { .steps = 400, .seed = 42, .threads = 2 };
+    const TGenerateResult first = GenerateWheel({ 15, 5, 3, 3 }, options);
+    const TGenerateResult second = GenerateWheel({ 15, 5, 3, 3 }, options);
+    ExpectGuarantee(first.tickets, { 15, 5, 3, 3 });
+    EXPECT_EQ(first.tickets, second.tickets);
+}
+
+TEST(GenerateWheel, StopsAtTheTarget)
+{
+    const TGenerateResult result = GenerateWheel({ 9, 3, 2, 2 }, { .seconds = 600, .target = 14 });
+    EXPECT_LE(result.tickets.size(), 14u);
+    EXPECT_TRUE(result.targetReached);
+    ExpectGuarantee(result.tickets, { 9, 3, 2, 2 });
+}
+
+TEST(GenerateWheel, AStopKeepsTheBestWheelFound)
+{
+    // 18-05-03-05 is joined from two parts: stopped in the first, the second keeps its greedy
+    // wheel.
+    for (const TMatrixParams wheel :
+        { TMatrixParams { 25, 5, 3, 3 }, TMatrixParams { 18, 5, 3, 5 } }) {
+        SCOPED_TRACE(FormatMatrix(wheel));
+        std::stop_source stop;
+        std::jthread stopper([&stop] {
+            std::this_thread::sleep_for(std::chrono::milliseconds(300));
+            stop.request_stop();
+        });
+        const TGenerateResult result
+            = GenerateWheel(wheel, { .seconds = 600, .stop = stop.get_token() });
+        EXPECT_TRUE(result.interrupted);
+        EXPECT_FALSE(result.targetReached);
+        ExpectGuarantee(result.tickets, wheel);
+    }
+}
+
+TEST(GenerateWheel, AStopBeforeTheFirstWheelGivesNone)
+{
+    std::stop_source stop;
+    stop.request_stop();
+    const TGenerateResult result = GenerateWheel({ 25, 5, 3, 3 }, { .stop = stop.get_token() });
+    EXPECT_TRUE(result.interrupted);
+    EXPECT_TRUE(result.tickets.empty());
+}
+
+TEST(WheelSplits, EveryDrawKeepsTNumbersInOnePart)
+{
+    const std::vector<TWheelSplit> splits = WheelSplits({ 49, 6, 3, 6 });
+    ASSERT_FALSE(splits.empty());
+    for (const TWheelSplit& split : splits) {
+        SCOPED_TRACE(FormatMatrix(split.first) + " + " + FormatMatrix(split.second));
+        EXPECT_EQ(split.first.V + split.second.V, 49);
+        EXPECT_EQ(split.first.M + split.second.M, 6 + 1); // fewer than m1 in one: m2 in the other
+        for (const TMatrixParams& part : { split.first, split.second }) {
+            EXPECT_EQ(CheckMatrixParams(part), mcAccepted);
+            EXPECT_EQ(part.K, 6);
+            EXPECT_EQ(part.T, 3);
+            EXPECT_GT(part.V, part.K);
+        }
+    }
+    const auto record = std::find_if(splits.begin(), splits.end(), [](const TWheelSplit& split) {
+        return split.first == TMatrixParams { 22, 6, 3, 3 };
+    });
+    ASSERT_NE(record, splits.end());
+    EXPECT_EQ(record->second, (TMatrixParams { 27, 6, 3, 4 }));
+
+    EXPECT_TRUE(WheelSplits({ 25, 5, 3, 3 })
+                    .empty()); // a covering: T numbers split in two leave fewer than T in each part
+    EXPECT_TRUE(WheelSplits({ 25, 15, 11, 15 }).empty());
+}
+
+TEST(GenerateRefusal, NamesWhatCannotBeGenerated)
+{
+    const struct {
+        TMatrixParams wheel;
+        const char* message;
+    } cases[] = {
+        { { 10, 12, 2, 5 }, "V nao pode ser menor que: K,T ou M" },
+        { { 129, 6, 3, 3 }, "V não pode passar de 128." },
+        { { 10, 0, 0, 5 }, "K e M precisam ser pelo menos 1, e T não pode ser negativo." },
+        { { 60, 6, 4, 10 },
+            "C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.438.026 MiB de memória, "
+            "mais que 1 GiB." },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(FormatMatrix(c.wheel));
+        EXPECT_EQ(GenerateRefusal(c.wheel), c.message);
+    }
+    EXPECT_EQ(GenerateRefusal({ 49, 6, 3, 6 }), std::nullopt);
+}
+
+} // namespace
