@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr std::size_t MaxWheelLineLength = 4096;
-constexpr std::size_t MaxLineErrorsShown = 20;
 constexpr double MaxSecondsUnforced = 10 * 60;
 
 void Write(std::FILE* stream, const std::string& text)
@@ -81,30 +79,21 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
     if (!in)
         return std::nullopt;
 
-    std::vector<TTicket> tickets;
-    std::size_t errors = 0;
+    TWheelReader wheel(V, K);
     TLineReader reader(in, MaxWheelLineLength);
-    while (reader.Next()) {
-        const TTicketLine line = reader.TooLong() ? TTicketLine(std::string("linha longa demais"))
-                                                  : ParseTicketLine(reader.Line(), V, K);
-        if (const auto* ticket = std::get_if<TTicket>(&line)) {
-            tickets.push_back(*ticket);
-        } else if (const auto* error = std::get_if<std::string>(&line)) {
-            if (++errors <= MaxLineErrorsShown)
-                Write(stderr, path + ":" + std::to_string(reader.Number()) + ": " + *error + "\n");
-        }
-    }
+    while (reader.Next())
+        wheel.Read(reader.Line(), reader.TooLong());
     if (std::ferror(in)) {
         std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
         return std::nullopt;
     }
-    if (errors > MaxLineErrorsShown)
-        Write(stderr,
-            path + ": mais " + FormatCountGrouped(errors - MaxLineErrorsShown)
-                + " linhas com erro\n");
-    if (errors > 0)
+    for (const TWheelReader::TBadLine& bad : wheel.BadLinesShown())
+        Write(stderr, path + ":" + std::to_string(bad.number) + ": " + bad.message + "\n");
+    if (const std::string more = wheel.MoreBadLines(); !more.empty())
+        Write(stderr, path + ": " + more + "\n");
+    if (wheel.Refused())
         return std::nullopt;
-    return tickets;
+    return wheel.TakeTickets();
 }
 
 // The refusal of a check expected to take too long, with what it would take.

@@ -5,38 +5,17 @@
 
 #include <string_view>
 
-namespace {
-
-constexpr qsizetype MaxLineLength = 4096;
-
-} // namespace
-
 TWheelText ReadWheelText(const QByteArray& text, int V, int K)
 {
+    TWheelReader reader
+        = ReadWheelFileText(std::string_view(text.constData(), std::size_t(text.size())), V, K);
     TWheelText read;
-    qsizetype errors = 0;
-    const QByteArray body = text.startsWith("\xEF\xBB\xBF") ? text.mid(3) : text;
-    const QList<QByteArray> lines = body.split('\n');
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        QByteArray line = lines[i];
-        if (line.endsWith('\r'))
-            line.chop(1);
-        const TTicketLine parsed = line.size() > MaxLineLength
-            ? TTicketLine(std::string("linha longa demais"))
-            : ParseTicketLine(std::string_view(line.constData(), std::size_t(line.size())), V, K);
-        if (const auto* ticket = std::get_if<TTicket>(&parsed)) {
-            read.tickets.push_back(*ticket);
-        } else if (const auto* error = std::get_if<std::string>(&parsed)) {
-            if (++errors <= MaxWheelErrorsShown)
-                read.errors << QStringLiteral("linha %1: %2")
-                                   .arg(i + 1)
-                                   .arg(QString::fromStdString(*error));
-        }
-    }
-    if (errors > MaxWheelErrorsShown)
-        read.errors << QStringLiteral("mais %1 linhas com erro").arg(errors - MaxWheelErrorsShown);
-    if (errors > 0)
-        read.tickets.clear();
+    for (const TWheelReader::TBadLine& bad : reader.BadLinesShown())
+        read.errors << QStringLiteral("linha %1: %2")
+                           .arg(QString::number(bad.number), QString::fromStdString(bad.message));
+    if (const std::string more = reader.MoreBadLines(); !more.empty())
+        read.errors << QString::fromStdString(more);
+    read.tickets = reader.TakeTickets();
     return read;
 }
 

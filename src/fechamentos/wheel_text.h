@@ -16,9 +16,8 @@ struct TWheelText {
     QStringList errors; // "linha 3: número inválido: 'x'", the first ones, then how many more
 };
 
-inline constexpr int MaxWheelErrorsShown = 20;
-
-// Every line is read against V and K; one bad line and nothing is taken.
+// Every line is read against V and K as the companion reads wheel files (TWheelReader); one
+// bad line and nothing is taken.
 TWheelText ReadWheelText(const QByteArray& text, int V, int K);
 
 // The canonical form: a comment line per entry of `comments`, then each ticket as

@@ -18,8 +18,6 @@
 #include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
-#include <charconv>
-
 namespace {
 
 constexpr int ProgressSteps = 1000;
@@ -37,11 +35,8 @@ QString Grouped(TUInt128 value)
 // The least number of tickets the wheel can have, when it fits a size_t; 0 otherwise.
 std::size_t LowerBound(const TMatrixParams& wheel)
 {
-    const TLowerBounds bounds = WheelLowerBounds(wheel);
-    const std::string& digits = bounds.bounds[bounds.best].tickets;
-    std::size_t value = 0;
-    const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), value);
-    return error == std::errc() && end == digits.data() + digits.size() ? value : 0;
+    const std::size_t least = WheelLowerBounds(wheel).leastTickets;
+    return least == SIZE_MAX ? 0 : least;
 }
 
 // "3.268.760 sorteios conferidos, 0 sem garantia — garantia confirmada", or the holes found.

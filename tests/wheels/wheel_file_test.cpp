@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 #include <initializer_list>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +61,38 @@ TEST(ParseTicketLine, NamesWhatIsWrong)
         ASSERT_TRUE(std::holds_alternative<std::string>(parsed));
         EXPECT_EQ(std::get<std::string>(parsed), row.error);
     }
+}
+
+} // namespace
+
+namespace {
+
+TEST(ReadWheelFileText, TakesEveryLineOrNone)
+{
+    TWheelReader good = ReadWheelFileText("\xEF\xBB\xBF# fechamento\r\n01-02-03\r\n\n4 5 6", 7, 3);
+    EXPECT_FALSE(good.Refused());
+    EXPECT_EQ(good.TakeTickets(), (std::vector { Ticket({ 1, 2, 3 }), Ticket({ 4, 5, 6 }) }));
+
+    TWheelReader bad = ReadWheelFileText("1 2 3\n1 2 9\n4 5 6\n" + std::string(5000, '1'), 7, 3);
+    EXPECT_TRUE(bad.Refused());
+    EXPECT_TRUE(bad.TakeTickets().empty());
+    ASSERT_EQ(bad.BadLinesShown().size(), 2u);
+    EXPECT_EQ(bad.BadLinesShown()[0].number, 2u);
+    EXPECT_EQ(bad.BadLinesShown()[0].message, "número fora de 1..7: 9");
+    EXPECT_EQ(bad.BadLinesShown()[1].number, 4u);
+    EXPECT_EQ(bad.BadLinesShown()[1].message, "linha longa demais");
+    EXPECT_EQ(bad.MoreBadLines(), "");
+}
+
+TEST(ReadWheelFileText, ShowsTheFirstBadLinesAndCountsTheRest)
+{
+    std::string text;
+    for (int line = 0; line < 1020; ++line)
+        text += "x\n";
+    const TWheelReader reader = ReadWheelFileText(text, 7, 3);
+    ASSERT_EQ(reader.BadLinesShown().size(), MaxWheelErrorsShown);
+    EXPECT_EQ(reader.BadLinesShown().back().number, MaxWheelErrorsShown);
+    EXPECT_EQ(reader.MoreBadLines(), "mais 1.000 linhas com erro");
 }
 
 } // namespace
