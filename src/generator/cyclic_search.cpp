@@ -1,10 +1,11 @@
 // SPDX-License-Identifier: MIT
 #include "generator/cyclic_search.h"
 
+#include "generator/move_choice.h"
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
-#include <tuple>
 
 namespace {
 
@@ -164,23 +165,14 @@ void TOrbitSearch::TallyMetDraws(TTicket base, int sign)
 
 void TOrbitSearch::Shrink()
 {
-    std::size_t chosen = 0, least = SIZE_MAX;
-    std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < m_bases.size(); ++i) {
-        const std::size_t loss = Loss(i);
-        if (loss < least)
-            least = loss, chosen = i, ties = 1;
-        else if (loss == least && Random(++ties) == 0)
-            chosen = i;
-    }
-    RemoveOrbit(chosen);
+    RemoveOrbit(LeastLossAt(m_bases.size(), m_random, [this](std::size_t i) { return Loss(i); }));
 }
 
 void TOrbitSearch::Step()
 {
     ++m_step;
     const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
-    const std::uint32_t hole = uncovered[Random(uncovered.size())];
+    const std::uint32_t hole = uncovered[RandomBelow(m_random, uncovered.size())];
     CollectNearest(m_walk.Draws().Unrank(m_firstDraw[hole]));
 
     // Each swap takes a number the base ticket does not share with the hole out, one it lacks in.
@@ -190,28 +182,16 @@ void TOrbitSearch::Step()
     const std::uint64_t scored = std::min(swaps, SwapsScored);
     auto SwapAt = [&](std::uint64_t pick) {
         const auto [orbit, seen] = m_nearest[pick / (outs * ins)];
-        return std::tuple(orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
-            NthPosition(seen & ~m_bases[orbit], pick / outs % ins));
+        return TSwapMove { orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
+            NthPosition(seen & ~m_bases[orbit], pick / outs % ins) };
     };
-    std::tuple<std::size_t, int, int> best { 0, -1, -1 };
-    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
-    std::uint64_t ties = 0;
-    for (std::uint64_t n = 0; n < scored; ++n) {
-        const auto swap = SwapAt(scored == swaps ? n : Random(swaps));
-        const auto [orbit, out, in] = swap;
-        if (m_tabu.Forbids(orbit, in, m_step))
-            continue;
-        const std::int64_t score = SwapScore(m_bases[orbit], out, in);
-        if (score > bestScore)
-            bestScore = score, best = swap, ties = 1;
-        else if (score == bestScore && Random(++ties) == 0)
-            best = swap;
-    }
-    if (std::get<1>(best) < 0) // every scored swap was tabu
-        best = SwapAt(Random(swaps));
-    const auto [orbit, out, in] = best;
-    SwapInOrbit(orbit, out, in);
-    m_tabu.Forbid(orbit, out, m_step + 1 + Random(LongestTabu));
+    const TSwapMove best = ChosenSwap(
+        swaps, scored, m_random, SwapAt,
+        [this](const TSwapMove& swap) { return m_tabu.Forbids(swap.ticket, swap.in, m_step); },
+        [this](
+            const TSwapMove& swap) { return SwapScore(m_bases[swap.ticket], swap.out, swap.in); });
+    SwapInOrbit(best.ticket, best.out, best.in);
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
     m_weights.Raise(uncovered, hole);
 #ifndef NDEBUG
     if (RecountDue(m_step))

@@ -70,7 +70,6 @@ private:
     void CollectNearest(TTicket hole);
     std::int64_t SwapScore(TTicket base, int out, int in);
     bool TallyIsRecounted() const;
-    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
 
     int m_V, m_K, m_M;
     int m_length;

@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: MIT
 #include "generator/local_search.h"
 
+#include "generator/move_choice.h"
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
@@ -141,17 +143,8 @@ void TWheelSearch::Swap(std::size_t index, int out, int in)
 
 void TWheelSearch::Shrink()
 {
-    std::size_t chosen = 0;
-    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
-        const std::uint64_t loss = m_counts.Loss(i);
-        if (loss < least)
-            least = loss, chosen = i, ties = 1;
-        else if (loss == least && Random(++ties) == 0)
-            chosen = i;
-    }
-    RemoveTicket(chosen);
+    RemoveTicket(LeastLossAt(
+        m_tickets.size(), m_random, [this](std::size_t i) { return m_counts.Loss(i); }));
 }
 
 // Any uncovered draw, at random. (Repairing the heaviest of a few first, the longest
@@ -159,7 +152,7 @@ void TWheelSearch::Shrink()
 std::uint32_t TWheelSearch::PickUncovered()
 {
     const std::vector<std::uint32_t>& uncovered = m_counts.Uncovered();
-    return uncovered[Random(uncovered.size())];
+    return uncovered[RandomBelow(m_random, uncovered.size())];
 }
 
 void TWheelSearch::Step()
@@ -195,33 +188,19 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
     const std::uint64_t scored
         = std::min(swaps, std::max(MinSwapsScored, ScoringBudget / m_swapCost));
 
-    struct {
-        std::size_t ticket = 0;
-        int out = -1, in = -1;
-    } best;
-    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
-    std::uint64_t ties = 0;
-    for (std::uint64_t n = 0; n < scored; ++n) {
-        const std::uint64_t pick = scored == swaps ? n : Random(swaps);
+    auto SwapAt = [&](std::uint64_t pick) {
         const std::size_t ticket = nearest[pick / (outs * ins)];
-        const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
-        const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
-        if (m_tabu.Forbids(ticket, in, m_step))
-            continue;
-        const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
-        if (score > bestScore)
-            bestScore = score, best = { ticket, out, in }, ties = 1;
-        else if (score == bestScore && Random(++ties) == 0)
-            best = { ticket, out, in };
-    }
-    if (best.out < 0) { // every scored swap was tabu
-        const std::uint64_t pick = Random(swaps);
-        best.ticket = nearest[pick / (outs * ins)];
-        best.out = NthPosition(m_tickets[best.ticket] & ~draw, pick % outs);
-        best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
-    }
+        return TSwapMove { ticket, NthPosition(m_tickets[ticket] & ~draw, pick % outs),
+            NthPosition(draw & ~m_tickets[ticket], pick / outs % ins) };
+    };
+    const TSwapMove best = ChosenSwap(
+        swaps, scored, m_random, SwapAt,
+        [this](const TSwapMove& swap) { return m_tabu.Forbids(swap.ticket, swap.in, m_step); },
+        [this](const TSwapMove& swap) {
+            return SwapScore(m_tickets[swap.ticket], swap.out, swap.in);
+        });
     Swap(best.ticket, best.out, best.in);
-    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + Random(LongestTabu));
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
 }
 
 std::uint64_t TWheelSearch::Gain(TTicket ticket) const
@@ -244,17 +223,12 @@ void TWheelSearch::CheckCounts() const
 TTicket TWheelSearch::Extended(TTicket best)
 {
     while (SetSize(best) < m_K) {
-        TTicket chosen;
-        std::uint64_t most = 0, ties = 0;
+        TBestAtRandom<TTicket, std::uint64_t, std::greater<>> chosen;
         for (TTicket rest = AllNumbers(m_V) & ~best; !rest.Empty(); rest = WithoutLowest(rest)) {
             const TTicket bit = TTicket::Of(LowestPosition(rest));
-            const std::uint64_t gain = Gain(best | bit);
-            if (chosen.Empty() || gain > most)
-                chosen = bit, most = gain, ties = 1;
-            else if (gain == most && Random(++ties) == 0)
-                chosen = bit;
+            chosen.Offer(Gain(best | bit), bit, m_random);
         }
-        best |= chosen;
+        best |= chosen.Item();
     }
     return best;
 }

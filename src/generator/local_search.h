@@ -56,7 +56,6 @@ private:
     void SwapStep(std::uint32_t hole);
     std::uint64_t Gain(TTicket ticket) const;
     TTicket Extended(TTicket numbers);
-    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
     void CheckCounts() const;
 
     int m_V, m_K, m_T, m_M;
