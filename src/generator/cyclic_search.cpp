@@ -9,6 +9,8 @@
 
 namespace {
 
+// Shapes with more numbers left alone cover less by symmetry. (No measurement is kept: each more
+// allowed adds shapes that take their turns from the others.)
 constexpr int MostFixedNumbers = 2;
 constexpr int MostCycles = 3; // more, shorter cycles never won where we measured
 // Scoring 16 swaps a step left 272 tickets for 18-06-04-04 and 130 for 27-07-03-03; 64 and 256
@@ -33,7 +35,7 @@ TOrbitSearch::TOrbitSearch(
     , m_K(wheel.K)
     , m_M(wheel.M)
     , m_length(shape.length)
-    , m_walk(wheel, draws)
+    , m_ticketDraws(wheel, draws)
     , m_random(seed)
     , m_shift(
           static_cast<std::size_t>(shape.length), std::vector<int>(static_cast<std::size_t>(m_V)))
@@ -53,7 +55,7 @@ TOrbitSearch::TOrbitSearch(
 
 void TOrbitSearch::NumberDrawOrbits()
 {
-    const TDrawIndex& draws = m_walk.Draws();
+    const TDrawIndex& draws = m_ticketDraws.Draws();
     constexpr std::uint32_t Unnumbered = UINT32_MAX;
     m_orbitOf.assign(draws.Count(), Unnumbered);
     for (std::uint32_t draw = 0; draw < draws.Count(); ++draw) {
@@ -134,10 +136,11 @@ void TOrbitSearch::RemoveOrbit(std::size_t index)
 void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
 {
     const TTicket base = m_bases[index];
-    m_walk.ForEachSwappedDraw(base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
-        m_tally.Lower(m_orbitOf[lost]);
-        m_tally.Raise(m_orbitOf[gained]);
-    });
+    m_ticketDraws.ForEachSwappedDraw(
+        base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+            m_tally.Lower(m_orbitOf[lost]);
+            m_tally.Raise(m_orbitOf[gained]);
+        });
     m_bases[index] = (base & ~TTicket::Of(out)) | TTicket::Of(in);
 }
 
@@ -155,7 +158,7 @@ std::size_t TOrbitSearch::Loss(std::size_t index)
 // The draws a base ticket meets, counted in (+1) or out (−1) of their orbits' tallies.
 void TOrbitSearch::TallyMetDraws(TTicket base, int sign)
 {
-    m_walk.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
+    m_ticketDraws.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
         if (sign > 0)
             m_tally.Raise(m_orbitOf[draw]);
         else
@@ -173,7 +176,7 @@ void TOrbitSearch::Step()
     ++m_step;
     const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
     const std::uint32_t hole = uncovered[RandomBelow(m_random, uncovered.size())];
-    CollectNearest(m_walk.Draws().Unrank(m_firstDraw[hole]));
+    CollectNearest(m_ticketDraws.Draws().Unrank(m_firstDraw[hole]));
 
     // Each swap takes a number the base ticket does not share with the hole out, one it lacks in.
     const auto outs = static_cast<std::uint64_t>(m_K - m_closest);
@@ -225,7 +228,7 @@ std::int64_t TOrbitSearch::SwapScore(TTicket base, int out, int in)
             m_changed.push_back(orbit);
         m_change[orbit] += by;
     };
-    m_walk.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+    m_ticketDraws.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
         Change(m_orbitOf[lost], -1);
         Change(m_orbitOf[gained], 1);
     });
@@ -248,6 +251,6 @@ bool TOrbitSearch::TallyIsRecounted() const
 {
     std::vector<std::uint32_t> meets(m_firstDraw.size(), 0);
     for (const TTicket base : m_bases)
-        m_walk.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
+        m_ticketDraws.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
     return m_tally.Holds(meets);
 }

@@ -23,7 +23,8 @@
 #include "calculator/matrix.h"
 #include "generator/draw_counts.h"
 #include "generator/draw_index.h"
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
+#include "generator/tabu_list.h"
 
 #include <cstdint>
 #include <random>
@@ -51,7 +52,9 @@ public:
     std::size_t UncoveredCount() const; // draws
     // Every ticket of every orbit, each once.
     std::vector<TTicket> Tickets() const;
-    std::size_t TicketCount() const; // Tickets().size(), without building them
+    // Tickets().size(): builds, sorts and counts them, since two shifts of a base ticket may be
+    // the same ticket.
+    std::size_t TicketCount() const;
 
     // One repair swap towards an uncovered draw; needs !Covered().
     void Step();
@@ -73,7 +76,7 @@ private:
 
     int m_V, m_K, m_M;
     int m_length;
-    TTicketDraws m_walk;
+    TTicketDraws m_ticketDraws; // the draws a base ticket meets, or a swap in it changes
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::vector<std::vector<int>> m_shift; // [by][position]: the position it goes to

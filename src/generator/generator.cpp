@@ -14,11 +14,15 @@
 
 namespace {
 
+// The searches' coverage structures, all threads together, stay within this: what a player's
+// machine can spare beside the window.
 constexpr std::uint64_t MaxStructureBytes = std::uint64_t(1) << 30;
 // Wholes with more draws than this are not weighed against their splits: their greedy wheel alone
 // can take longer than the whole search may.
 constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
-constexpr std::size_t SplitsWeighedInSteps = 8; // with a step budget, which has no clock
+// With a step budget, which has no clock, the splits weighed. (No measurement is kept: each one
+// weighed costs two greedy wheels, and the splits come most promising first.)
+constexpr std::size_t SplitsWeighedInSteps = 8;
 
 // Any ticket shares at least K + M − V numbers with any draw.
 bool AnyTicketCovers(const TMatrixParams& wheel)

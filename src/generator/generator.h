@@ -4,10 +4,10 @@
 // Builds small wheels: for a quadruple C(V, K, T, M), a list of tickets of K numbers from 1..V
 // such that every draw of M numbers shares at least T with some ticket. The search starts from a
 // greedy wheel, so that a valid answer exists at once, looks for a smaller one among wheels with a
-// cyclic symmetry (generator_orbits.h), and then shrinks the smaller by local search until its
+// cyclic symmetry (cyclic_search.h), and then shrinks the smaller by local search until its
 // time or step budget runs out, a stop is requested or the target size is reached. A lottery
 // wheel whose draws hold more numbers than the prize may instead be joined from two smaller
-// wheels over two parts of 1..V (generator_split.h), when their greedy wheels start smaller.
+// wheels over two parts of 1..V (splits.h), when their greedy wheels start smaller.
 // Every wheel it returns has passed CheckCoverage.
 
 #include "calculator/matrix.h"

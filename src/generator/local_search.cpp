@@ -10,10 +10,14 @@
 namespace {
 
 // Draws a step may look at while scoring swaps: small wheels score every candidate swap, large
-// ones a random few.
+// ones a random few, and at least MinSwapsScored. (No measurement is kept: a larger budget makes
+// each step wiser and slower; the steps per second of large wheels depend on it directly.)
 constexpr std::uint64_t ScoringBudget = 1 << 15;
 constexpr std::uint64_t MinSwapsScored = 4;
-constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
+// Draws looked at to choose one greedy ticket, among at most GreedyCandidates: the greedy wheel's
+// size against the time it takes (49-06-04-04 in 1 s: a greedy cut to one candidate at half the
+// time leaves 24,090 tickets, cut at three quarters 20,140; see Search).
+constexpr std::uint64_t GreedyBudget = 1 << 20;
 constexpr std::uint64_t GreedyCandidates = 64;
 
 std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely

@@ -14,7 +14,8 @@
 #include "calculator/matrix.h"
 #include "generator/draw_counts.h"
 #include "generator/draw_index.h"
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
+#include "generator/tabu_list.h"
 
 #include <chrono>
 #include <cstdint>

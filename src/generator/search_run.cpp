@@ -9,10 +9,17 @@
 
 namespace {
 
+// Four reports a second keep a progress bar moving; more would only cost the searches the lock.
 constexpr auto ProgressInterval = std::chrono::milliseconds(250);
 // The cyclic search numbers the orbit of every draw, once per shape: only where the draws are few.
+// (No measurement is kept: at 2^20 draws, numbering a shape takes about a second, and each shape
+// keeps four bytes per draw.)
 constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
-constexpr std::uint64_t OrbitSlice = 2048; // moves on one shape before the next has its turn
+// Moves on one shape before the next has its turn. (No measurement is kept: shorter turns
+// measure each shape's stall more finely, longer ones spend less on switching and reporting.)
+constexpr std::uint64_t OrbitSlice = 2048;
+// See TShapeTurns::Done. (No measurement is kept: larger factors give a slow shape more time
+// that the local search would otherwise have.)
 constexpr double StallFactor = 8;
 constexpr double LeastShare = 0.25;
 
@@ -75,7 +82,8 @@ std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t st
                     shape.smallest = size, shape.smallestAt = gone;
                 if (size < smallest) {
                     smallest = size, best = search.Tickets();
-                    if (run.Found(size))
+                    run.ShareSize(size);
+                    if (run.ReachesFloor(size))
                         return best;
                 }
                 if (shape.Done(gone))
@@ -109,16 +117,13 @@ double TSearchRun::ShareGone(std::uint64_t steps, TClock::time_point until) cons
     return std::chrono::duration<double>(TClock::now() - start) / (until - start);
 }
 
-bool TSearchRun::Found(std::size_t size)
+void TSearchRun::ShareSize(std::size_t size)
 {
     std::size_t shared = bestSize.load();
     while (size < shared && !bestSize.compare_exchange_weak(shared, size)) { }
-    if (size > floor)
-        return false;
     // With a step budget the threads never cut each other short: reproducible.
-    if (options.steps == 0)
+    if (ReachesFloor(size) && options.steps == 0)
         finished = true;
-    return true;
 }
 
 void TSearchRun::Report(std::size_t uncovered)
@@ -149,7 +154,8 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     if (!search->Start(run.options.stop, hurry))
         return {};
     std::vector<TTicket> best = search->Tickets();
-    if (run.Found(best.size()))
+    run.ShareSize(best.size());
+    if (run.ReachesFloor(best.size()))
         return best;
 
     if (run.seed.empty() && run.draws.Count() <= MostDrawsInOrbits)
@@ -168,7 +174,8 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     for (std::uint64_t steps = 0;;) {
         if (search->Covered() && search->Tickets().size() < best.size()) {
             best = search->Tickets();
-            if (run.Found(best.size()))
+            run.ShareSize(best.size());
+            if (run.ReachesFloor(best.size()))
                 break;
         }
         if (!run.StepsLeft(steps, run.deadline) || run.Over())

@@ -38,8 +38,11 @@ struct TSearchRun {
     // step budget, else of the time.
     double ShareGone(std::uint64_t steps, TClock::time_point until) const;
     bool Over() const { return options.stop.stop_requested() || finished.load(); }
-    // Shares a complete wheel's size; true when it reaches the floor.
-    bool Found(std::size_t size);
+    // Tells the other threads a complete wheel of this size exists; one at the floor ends the run,
+    // unless a step budget keeps the threads from cutting each other short.
+    void ShareSize(std::size_t size);
+    // No search need go below this size.
+    bool ReachesFloor(std::size_t size) const { return size <= floor; }
     void Report(std::size_t uncovered);
 };
 
