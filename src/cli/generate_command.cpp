@@ -141,6 +141,12 @@ std::function<void(const TGenerateProgress&)> ProgressLine(const TGenerateOption
 int WriteWheel(
     const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
 {
+    if (result.verifyFailed) {
+        Write(stderr,
+            "falha interna do gerador: o fechamento gerado não passou na conferência final; "
+            "nada foi escrito\n");
+        return ExitRejected;
+    }
     if (result.tickets.empty()) {
         Write(stderr,
             result.interrupted ? "interrompido antes do primeiro fechamento completo\n"

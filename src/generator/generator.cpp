@@ -7,7 +7,6 @@
 #include "wheels/bounds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
 #include <span>
 #include <thread>
@@ -37,13 +36,11 @@ TMatrixParams SearchedQuadruple(const TMatrixParams& wheel)
     return wheel.V - wheel.M < wheel.M ? InvertMatrix(wheel) : wheel;
 }
 
+// A bound beyond size_t cannot be a floor: no search goes near it.
 std::size_t LowerBound(const TMatrixParams& wheel)
 {
-    const TLowerBounds found = WheelLowerBounds(wheel);
-    const std::string& digits = found.bounds[found.best].tickets;
-    std::size_t bound = 1;
-    std::from_chars(digits.data(), digits.data() + digits.size(), bound);
-    return std::max<std::size_t>(bound, 1);
+    const std::size_t bound = WheelLowerBounds(wheel).leastTickets;
+    return bound == SIZE_MAX ? 1 : std::max<std::size_t>(bound, 1);
 }
 
 unsigned SearchThreads(const TGenerateOptions& options, std::uint64_t draws)
@@ -213,11 +210,6 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         wheel, searched, shrunk.empty() || shrunk.size() >= joined.size() ? joined : shrunk);
 }
 
-bool BySortedNumbers(const TTicket& a, const TTicket& b)
-{
-    return FormatTicket(a) < FormatTicket(b);
-}
-
 } // namespace
 
 std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel)
@@ -230,10 +222,12 @@ std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel)
         return "V não pode passar de " + std::to_string(MaxWheelNumbers) + ".";
     if (AnyTicketCovers(wheel))
         return std::nullopt;
+    // Counted in 128 bits, bytes per draw times draws: C(128, 64) of them would wrap any less.
     const TUInt128 draws = Binomial(wheel.V, wheel.M);
-    if (draws > MaxStructureBytes
-        || TWheelSearch::BytesFor(static_cast<std::uint64_t>(draws)) > MaxStructureBytes) {
-        const TUInt128 mebibytes = draws * TWheelSearch::BytesFor(1) >> 20;
+    const std::uint64_t perDraw = TWheelSearch::BytesFor(1);
+    if (draws > MaxStructureBytes / perDraw) {
+        const TUInt128 mebibytes
+            = draws > TUInt128(1) << 120 ? (draws >> 20) * perDraw : draws * perDraw >> 20;
         return "C(" + std::to_string(wheel.V) + "," + std::to_string(wheel.M)
             + ") = " + FormatCountGrouped(draws) + " sorteios: a busca precisaria de "
             + FormatCountGrouped(mebibytes) + " MiB de memória, mais que 1 GiB.";
@@ -245,14 +239,16 @@ TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions
 {
     TGenerateResult result;
     result.tickets = SearchedWheel(wheel, options);
-    std::sort(result.tickets.begin(), result.tickets.end(), BySortedNumbers);
+    std::sort(result.tickets.begin(), result.tickets.end(), ByNumbers);
     result.tickets.erase(
         std::unique(result.tickets.begin(), result.tickets.end()), result.tickets.end());
     result.interrupted = options.stop.stop_requested();
     // The verifier has the last word: a wheel that fails it is never returned.
     if (!result.tickets.empty()
-        && CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered != 0)
+        && CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered != 0) {
         result.tickets.clear();
+        result.verifyFailed = true;
+    }
     result.targetReached
         = !result.tickets.empty() && options.target != 0 && result.tickets.size() <= options.target;
     return result;

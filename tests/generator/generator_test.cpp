@@ -142,6 +142,11 @@ TEST(GenerateRefusal, NamesWhatCannotBeGenerated)
         { { 60, 6, 4, 10 },
             "C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.438.026 MiB de memória, "
             "mais que 1 GiB." },
+        // The memory counted in 128 bits: bytes for so many draws would wrap a narrower count.
+        { { 128, 64, 10, 64 },
+            "C(128,64) = 23.951.146.041.928.082.866.135.587.776.380.551.750 sorteios: a busca "
+            "precisaria de 456.831.856.573.640.496.561.729.198.005.300 MiB de memória, mais que "
+            "1 GiB." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FormatMatrix(c.wheel));
