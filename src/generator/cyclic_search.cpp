@@ -50,15 +50,16 @@ TOrbitSearch::TOrbitSearch(
                 = position < cycled
                 ? position / m_length * m_length + (position % m_length + by) % m_length
                 : position;
-    NumberDrawOrbits();
 }
 
-void TOrbitSearch::NumberDrawOrbits()
+bool TOrbitSearch::NumberDrawOrbits(const std::function<bool()>& abandoned)
 {
     const TDrawIndex& draws = m_ticketDraws.Draws();
     constexpr std::uint32_t Unnumbered = UINT32_MAX;
     m_orbitOf.assign(draws.Count(), Unnumbered);
     for (std::uint32_t draw = 0; draw < draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && abandoned && abandoned())
+            return false;
         if (m_orbitOf[draw] != Unnumbered)
             continue;
         const auto orbit = static_cast<std::uint32_t>(m_firstDraw.size());
@@ -75,6 +76,7 @@ void TOrbitSearch::NumberDrawOrbits()
     m_tally = TMeetTally(orbits);
     m_weights = THoleWeights(orbits);
     m_change.assign(orbits, 0);
+    return true;
 }
 
 TTicket TOrbitSearch::Shifted(TTicket set, int by) const
@@ -86,12 +88,15 @@ TTicket TOrbitSearch::Shifted(TTicket set, int by) const
     return shifted;
 }
 
-void TOrbitSearch::Start(std::size_t tickets)
+bool TOrbitSearch::Start(std::size_t tickets, const std::function<bool()>& abandoned)
 {
+    if (!NumberDrawOrbits(abandoned))
+        return false;
     const auto length = static_cast<std::size_t>(m_length);
     const std::size_t orbits = std::max<std::size_t>(1, (tickets + length - 1) / length);
     while (m_bases.size() < orbits)
         AddOrbit(RandomSubset(AllNumbers(m_V), m_K, m_random));
+    return true;
 }
 
 std::vector<TTicket> TOrbitSearch::Tickets() const

@@ -27,6 +27,7 @@
 #include "generator/tabu_list.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -45,8 +46,10 @@ public:
     TOrbitSearch(const TMatrixParams& wheel, const TDrawIndex& draws, TCyclicShape shape,
         std::uint64_t seed);
 
-    // Starts from random orbits, as many as it takes to hold `tickets` tickets.
-    void Start(std::size_t tickets);
+    // Numbers the orbits of the draws, then starts from random orbits, as many as it takes to
+    // hold `tickets` tickets. False when `abandoned` said so first (it is asked now and then
+    // while numbering, which looks at every draw); the search is then unusable.
+    bool Start(std::size_t tickets, const std::function<bool()>& abandoned = {});
 
     bool Covered() const { return m_tally.Uncovered().empty(); }
     std::size_t UncoveredCount() const; // draws
@@ -63,7 +66,7 @@ public:
     std::size_t Orbits() const { return m_bases.size(); }
 
 private:
-    void NumberDrawOrbits();
+    bool NumberDrawOrbits(const std::function<bool()>& abandoned);
     TTicket Shifted(TTicket set, int by) const;
     void AddOrbit(TTicket base);
     void RemoveOrbit(std::size_t index);

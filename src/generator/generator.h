@@ -25,7 +25,7 @@
 struct TGenerateProgress {
     std::size_t best = 0; // tickets of the smallest complete wheel so far; 0 before the first
     std::size_t uncovered = 0; // what the current attempt still leaves uncovered
-    double elapsed = 0; // seconds since the start
+    double elapsed = 0; // seconds since GenerateWheel was called; never less than a report before
 };
 
 struct TGenerateOptions {
@@ -46,11 +46,17 @@ struct TGenerateResult {
     // The search built a wheel that the final check found a hole in: a fault of the generator,
     // never of the quadruple. `tickets` is then empty.
     bool verifyFailed = false;
+    // With no wheel and no such fault: the fewest draws (of the whole, or of a part a split
+    // searches on its own) that a greedy wheel still left uncovered when the time, the steps or a
+    // stop cut it short; C(V, M) when none had begun.
+    std::size_t uncoveredLeft = 0;
 };
 
 // Why the quadruple cannot be generated (V above 128, a rejected quadruple, coverage structures
 // beyond 1 GiB, …), as a message for the player; nothing when it can.
 std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel);
 
-// Needs GenerateRefusal(wheel) to be empty.
+// Needs GenerateRefusal(wheel) to be empty. Every phase answers the stop token and keeps to the
+// time (or step) budget. An exception in a searching thread (std::bad_alloc, or one thrown by
+// options.progress) stops the other threads and is thrown here.
 TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions& options = {});

@@ -67,21 +67,42 @@ void TWheelSearch::Seed(std::span<const TTicket> tickets)
         AddTicket(ticket);
 }
 
-bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry)
+bool TWheelSearch::Start(const TGreedyLimits& limits)
 {
+    using TClock = std::chrono::steady_clock;
     // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
     // cover most; where that costs too much, the best of a few tickets holding the draw (or K
     // of its numbers) or T of its numbers and any others.
     std::uint64_t candidates
         = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
     bool extending = m_extending;
-    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
-        if (draw % 4096 == 0 && stop.stop_requested())
-            return false;
-        if (m_counts.Meets(draw) != 0)
-            continue;
-        if ((candidates > 1 || extending) && std::chrono::steady_clock::now() > hurry)
+    const std::uint64_t work = limits.steps == 0    ? UINT64_MAX
+        : limits.steps > UINT64_MAX / ScoringBudget ? UINT64_MAX
+                                                    : limits.steps * ScoringBudget;
+    TClock::time_point deadline = limits.deadline;
+    bool stopSeen = false;
+    // Whether to give up; the tickets turn quick past `hurry`, half the work, or a stop.
+    auto GiveUp = [&] {
+        if (!stopSeen && limits.stop.stop_requested())
+            stopSeen = true, deadline = std::min(deadline, TClock::now() + StopGrace);
+        const bool late = limits.steps == 0 ? TClock::now() > deadline : m_greedyWork > work;
+        if (late || (stopSeen && TClock::now() > deadline)
+            || (limits.abandoned && limits.abandoned()))
+            return true;
+        if ((candidates > 1 || extending)
+            && (stopSeen
+                || (limits.steps == 0 ? TClock::now() > limits.hurry : m_greedyWork > work / 2)))
             candidates = 1, extending = false;
+        return false;
+    };
+    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+        if (m_counts.Meets(draw) != 0) {
+            if (draw % 4096 == 0 && GiveUp())
+                return false;
+            continue;
+        }
+        if (GiveUp())
+            return false;
         const TTicket numbers = m_draws.Unrank(draw);
         TTicket best = m_M >= m_K ? RandomSubset(numbers, m_K, m_random) : numbers;
         if (extending) {
@@ -98,18 +119,26 @@ bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock:
             }
         }
         AddTicket(best);
+        m_greedyWork += m_ticketCost;
+        if (limits.report)
+            limits.report(UncoveredCount());
     }
-    DropRedundant();
+    DropRedundant(limits);
     return true;
 }
 
 // Tickets that cover nothing on their own go, in one pass: dropping one only makes the others'
-// coverage more their own.
-void TWheelSearch::DropRedundant()
+// coverage more their own. The wheel stays complete when the limits cut the pass short.
+void TWheelSearch::DropRedundant(const TGreedyLimits& limits)
 {
-    for (std::size_t i = m_tickets.size(); i-- > 0;)
+    for (std::size_t i = m_tickets.size(); i-- > 0;) {
         if (m_tickets.size() > 1 && m_counts.Loss(i) == 0)
             RemoveTicket(i);
+        if (i % 64 == 0
+            && (limits.stop.stop_requested() || std::chrono::steady_clock::now() > limits.deadline
+                || (limits.abandoned && limits.abandoned())))
+            return;
+    }
 }
 
 void TWheelSearch::AddTicket(TTicket ticket)
@@ -207,8 +236,9 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
     m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
 }
 
-std::uint64_t TWheelSearch::Gain(TTicket ticket) const
+std::uint64_t TWheelSearch::Gain(TTicket ticket)
 {
+    m_greedyWork += m_ticketCost;
     std::uint64_t gain = 0;
     m_counts.ForEachMetDraw(ticket, [&](std::uint32_t draw) {
         if (m_counts.Meets(draw) == 0)

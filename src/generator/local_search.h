@@ -19,10 +19,32 @@
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <stop_token>
 #include <vector>
+
+// How long the greedy wheel may take. Its careful tickets are each the best of several; its quick
+// ones the first that covers their draw, larger wheels but many times sooner.
+struct TGreedyLimits {
+    using TTime = std::chrono::steady_clock::time_point;
+    // A stop request turns the tickets quick at once, and gives up unless they cover the rest
+    // within StopGrace.
+    std::stop_token stop;
+    TTime hurry = TTime::max(); // from here, the tickets are quick
+    TTime deadline = TTime::max(); // here it gives up
+    // When not 0, a step budget bounds it instead of the clock: it looks at no more draws than
+    // the scoring of this many steps may, the first half careful, then quick.
+    std::uint64_t steps = 0;
+    std::function<bool()> abandoned; // true: give up now (another thread failed or finished)
+    std::function<void(std::size_t uncovered)> report; // called at every ticket
+};
+
+// After a stop request, how long the greedy wheel may go on with quick tickets to leave a
+// complete wheel. (No measurement is kept: the player waits this long at most for a wheel that
+// would otherwise be none.)
+inline constexpr auto StopGrace = std::chrono::milliseconds(200);
 
 class TWheelSearch {
 public:
@@ -31,9 +53,9 @@ public:
 
     // Takes these tickets first, before Start: the greedy wheel then only fills their holes.
     void Seed(std::span<const TTicket> tickets);
-    // Builds the greedy wheel; false when the stop came first. After `hurry` each ticket is
-    // the first that covers its draw: quick, if larger.
-    bool Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry);
+    // Builds the greedy wheel, within the limits; false when it gave up before every draw was
+    // covered (the tickets then cover only some).
+    bool Start(const TGreedyLimits& limits);
 
     bool Covered() const { return m_counts.Uncovered().empty(); }
     std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
@@ -48,14 +70,14 @@ public:
     static std::uint64_t BytesFor(std::uint64_t draws);
 
 private:
-    void DropRedundant();
+    void DropRedundant(const TGreedyLimits& limits);
     void AddTicket(TTicket ticket);
     void RemoveTicket(std::size_t index);
     std::int64_t SwapScore(TTicket ticket, int out, int in) const;
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
     void SwapStep(std::uint32_t hole);
-    std::uint64_t Gain(TTicket ticket) const;
+    std::uint64_t Gain(TTicket ticket);
     TTicket Extended(TTicket numbers);
     void CheckCounts() const;
 
@@ -63,6 +85,7 @@ private:
     const TDrawIndex& m_draws;
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
+    std::uint64_t m_greedyWork = 0; // draws looked at by the greedy wheel
     std::uint64_t m_swapCost; // draws one swap score looks at
     std::uint64_t m_ticketCost; // draws one ticket meets
     bool m_extending; // greedy tickets grow number by number where that is cheap

@@ -53,13 +53,16 @@ struct TShapeTurns {
 std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t start)
 {
     const std::vector<TCyclicShape> shapes = CyclicShapes(run.wheel.V);
-    std::vector<TShapeTurns> turns;
-    for (std::size_t i = thread; i < shapes.size(); i += run.threads) {
-        turns.push_back({ std::make_unique<TOrbitSearch>(
-            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1)) });
-        turns.back().search->Start(start);
-    }
     const auto until = run.start + (run.deadline - run.start) / 2;
+    // Numbering a shape's orbits looks at every draw: it answers the stop and the clock too.
+    const auto abandoned = [&run, until] { return run.Over() || !run.StepsLeft(0, until); };
+    std::vector<TShapeTurns> turns;
+    for (std::size_t i = thread; i < shapes.size() && !abandoned(); i += run.threads) {
+        auto search = std::make_unique<TOrbitSearch>(
+            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1));
+        if (search->Start(start, abandoned))
+            turns.push_back({ std::move(search) });
+    }
     std::vector<TTicket> best;
     std::size_t smallest = start;
     // A search leaving the turns may have ended its last turn on a complete wheel.
@@ -128,17 +131,34 @@ void TSearchRun::ShareSize(std::size_t size)
 
 void TSearchRun::Report(std::size_t uncovered)
 {
-    if (!options.progress || !reporting.try_lock())
-        return;
-    std::lock_guard lock(reporting, std::adopt_lock);
-    const auto now = TClock::now();
-    if (now - lastReport < ProgressInterval)
-        return;
-    lastReport = now;
     const std::size_t best = bestSize.load();
-    options.progress({ .best = best == SIZE_MAX ? 0 : best,
+    reporter.Report(best == SIZE_MAX ? 0 : best, uncovered);
+}
+
+void TGenerateCall::NoteUncovered(std::size_t uncovered)
+{
+    std::size_t fewest = fewestUncovered.load();
+    while (uncovered < fewest && !fewestUncovered.compare_exchange_weak(fewest, uncovered)) { }
+}
+
+TProgressReporter::TProgressReporter(const TGenerateOptions& options, const TGenerateCall& call)
+    : m_progress(options.progress)
+    , m_origin(call.origin)
+{
+}
+
+void TProgressReporter::Report(std::size_t best, std::size_t uncovered)
+{
+    if (!m_progress || !m_reporting.try_lock())
+        return;
+    std::lock_guard lock(m_reporting, std::adopt_lock);
+    const auto now = TClock::now();
+    if (now - m_lastReport < ProgressInterval)
+        return;
+    m_lastReport = now;
+    m_progress({ .best = best,
         .uncovered = uncovered,
-        .elapsed = std::chrono::duration<double>(now - start).count() });
+        .elapsed = std::chrono::duration<double>(now - m_origin).count() });
 }
 
 std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
@@ -148,11 +168,18 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     search->Seed(run.seed);
     // The greedy wheel takes up to four fifths of the time at its best: its quick tickets leave a
     // far larger wheel than the search wins back (49-06-04-04 in 1 s: 24,090 tickets when cut at
-    // half the time, 20,140 from three quarters on). With a step budget, all it needs.
-    const auto hurry = run.options.steps != 0 ? TClock::time_point::max()
-                                              : run.start + (run.deadline - run.start) * 4 / 5;
-    if (!search->Start(run.options.stop, hurry))
+    // half the time, 20,140 from three quarters on). With a step budget, half of what the budget
+    // allows it (see TGreedyLimits).
+    TGreedyLimits limits { .stop = run.options.stop,
+        .hurry = run.start + (run.deadline - run.start) * 4 / 5,
+        .deadline = run.deadline,
+        .steps = run.options.steps,
+        .abandoned = [&run] { return run.Abandoned(); },
+        .report = [&run](std::size_t uncovered) { run.Report(uncovered); } };
+    if (!search->Start(limits)) {
+        run.call.NoteUncovered(search->UncoveredCount());
         return {};
+    }
     std::vector<TTicket> best = search->Tickets();
     run.ShareSize(best.size());
     if (run.ReachesFloor(best.size()))
@@ -167,7 +194,7 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
             if (thread % 2 == 0) {
                 search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
                 search->Seed(best);
-                search->Start({}, TClock::time_point::max()); // all covered: drops the redundant
+                search->Start(limits); // all covered: drops the redundant
             }
         }
 

@@ -95,13 +95,22 @@ TEST(GenerateWheel, AStopKeepsTheBestWheelFound)
     }
 }
 
-TEST(GenerateWheel, AStopBeforeTheFirstWheelGivesNone)
+// A stop before any wheel exists: the greedy one is finished with quick tickets when that is
+// prompt, and otherwise none is returned, with what the greedy wheel left uncovered.
+TEST(GenerateWheel, AStopBeforeTheFirstWheelFinishesTheGreedyOneWhenPrompt)
 {
     std::stop_source stop;
     stop.request_stop();
-    const TGenerateResult result = GenerateWheel({ 25, 5, 3, 3 }, { .stop = stop.get_token() });
-    EXPECT_TRUE(result.interrupted);
-    EXPECT_TRUE(result.tickets.empty());
+    const TGenerateResult quick = GenerateWheel({ 25, 5, 3, 3 }, { .stop = stop.get_token() });
+    EXPECT_TRUE(quick.interrupted);
+    ExpectGuarantee(quick.tickets, { 25, 5, 3, 3 });
+
+    const TGenerateResult none
+        = GenerateWheel({ 40, 6, 4, 6 }, { .threads = 1, .stop = stop.get_token() });
+    EXPECT_TRUE(none.interrupted);
+    EXPECT_TRUE(none.tickets.empty());
+    EXPECT_FALSE(none.verifyFailed);
+    EXPECT_GT(none.uncoveredLeft, 0u);
 }
 
 TEST(WheelSplits, EveryDrawKeepsTNumbersInOnePart)
