@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace {
@@ -80,37 +81,37 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
         : limits.steps > UINT64_MAX / ScoringBudget ? UINT64_MAX
                                                     : limits.steps * ScoringBudget;
     TClock::time_point deadline = limits.deadline;
-    bool stopSeen = false;
-    // Whether to give up; the tickets turn quick past `hurry`, half the work, or a stop.
+    // Whether to give up; the tickets turn quick past `hurry` or half the work.
     auto GiveUp = [&] {
-        if (!stopSeen && limits.stop.stop_requested())
-            stopSeen = true, deadline = std::min(deadline, TClock::now() + StopGrace);
         const bool late = limits.steps == 0 ? TClock::now() > deadline : m_greedyWork > work;
-        if (late || (stopSeen && TClock::now() > deadline)
-            || (limits.abandoned && limits.abandoned()))
+        if (late || (limits.abandoned && limits.abandoned()))
             return true;
         if ((candidates > 1 || extending)
-            && (stopSeen
-                || (limits.steps == 0 ? TClock::now() > limits.hurry : m_greedyWork > work / 2)))
+            && (limits.steps == 0 ? TClock::now() > limits.hurry : m_greedyWork > work / 2))
             candidates = 1, extending = false;
         return false;
     };
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (m_counts.Meets(draw) != 0) {
-            if (draw % 4096 == 0 && GiveUp())
-                return false;
+            if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
+                return limits.stop.stop_requested() && QuickFinishFits()
+                    && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
             continue;
         }
-        if (GiveUp())
-            return false;
+        if (GiveUp() || limits.stop.stop_requested())
+            return limits.stop.stop_requested() && QuickFinishFits()
+                && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
         const TTicket numbers = m_draws.Unrank(draw);
-        TTicket best = m_M >= m_K ? RandomSubset(numbers, m_K, m_random) : numbers;
+        TTicket best = numbers;
         if (extending) {
             best = Extended(best);
+        } else if (candidates == 1) {
+            best = QuickTicket(numbers);
         } else {
-            best |= RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
-            std::uint64_t most = candidates > 1 ? Gain(best) : 0;
-            for (std::uint64_t n = 1; n < candidates; ++n) {
+            best = QuickTicket(numbers);
+            std::uint64_t most = Gain(best);
+            // A careful ticket may look at a million draws: a stop cuts it short.
+            for (std::uint64_t n = 1; n < candidates && !limits.stop.stop_requested(); ++n) {
                 const TTicket inside = RandomSubset(numbers, m_T, m_random);
                 const TTicket ticket
                     = inside | RandomSubset(AllNumbers(m_V) & ~inside, m_K - m_T, m_random);
@@ -124,6 +125,51 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
             limits.report(UncoveredCount());
     }
     DropRedundant(limits);
+    return true;
+}
+
+// K numbers holding the draw (or M of its numbers, if K < M): the first ticket that covers it.
+TTicket TWheelSearch::QuickTicket(TTicket draw)
+{
+    const TTicket best = m_M >= m_K ? RandomSubset(draw, m_K, m_random) : draw;
+    return best | RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
+}
+
+// Whether FinishAfterStop would likely end within StopGrace. A quick ticket covers a share of
+// the draws still uncovered about as large as its share of all the draws, so covering U of D
+// draws takes about D · ln(U + 1) / (draws a ticket meets) tickets, and each of the U draws is
+// checked against half of them on average.
+bool TWheelSearch::QuickFinishFits() const
+{
+    constexpr double SecondsPerCheck = 2e-9; // one ticket against one draw: a popcount
+    const auto uncovered = static_cast<double>(UncoveredCount());
+    const double tickets = static_cast<double>(m_draws.Count()) * std::log(uncovered + 1)
+        / static_cast<double>(m_ticketCost);
+    return uncovered * tickets / 2 * SecondsPerCheck
+        <= std::chrono::duration<double>(StopGrace).count();
+}
+
+// After a stop, the draws from `from` on that no ticket covers yet each get a quick ticket. The
+// tickets added here are checked against each draw by their numbers, not counted: many times
+// quicker where a ticket meets many draws, but the counts stay those of the tickets before, so
+// the search cannot go on. False, and those tickets dropped, when `deadline` came first.
+bool TWheelSearch::FinishAfterStop(
+    std::uint32_t from, std::chrono::steady_clock::time_point deadline)
+{
+    const std::size_t counted = m_tickets.size();
+    for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline) {
+            m_tickets.resize(counted);
+            return false;
+        }
+        if (m_counts.Meets(draw) != 0)
+            continue;
+        const TTicket numbers = m_draws.Unrank(draw);
+        if (std::none_of(m_tickets.begin() + static_cast<std::ptrdiff_t>(counted), m_tickets.end(),
+                [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; }))
+            m_tickets.push_back(QuickTicket(numbers));
+    }
+    m_finishedAfterStop = true;
     return true;
 }
 

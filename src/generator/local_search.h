@@ -29,8 +29,9 @@
 // ones the first that covers their draw, larger wheels but many times sooner.
 struct TGreedyLimits {
     using TTime = std::chrono::steady_clock::time_point;
-    // A stop request turns the tickets quick at once, and gives up unless they cover the rest
-    // within StopGrace.
+    // After a stop request, it covers the rest with quick tickets if that looks likely to take
+    // no more than StopGrace, and gives up otherwise or once that time is gone. A wheel finished
+    // so is complete, but the search cannot go on from it.
     std::stop_token stop;
     TTime hurry = TTime::max(); // from here, the tickets are quick
     TTime deadline = TTime::max(); // here it gives up
@@ -42,9 +43,10 @@ struct TGreedyLimits {
 };
 
 // After a stop request, how long the greedy wheel may go on with quick tickets to leave a
-// complete wheel. (No measurement is kept: the player waits this long at most for a wheel that
-// would otherwise be none.)
-inline constexpr auto StopGrace = std::chrono::milliseconds(200);
+// complete wheel: the player waits this long at most for a wheel that would otherwise be none.
+// (25-15-11-15 stopped within its first seconds finishes with about 80 quick tickets checked
+// against 3.3 million draws, a fraction of a second.)
+inline constexpr auto StopGrace = std::chrono::seconds(1);
 
 class TWheelSearch {
 public:
@@ -57,7 +59,7 @@ public:
     // covered (the tickets then cover only some).
     bool Start(const TGreedyLimits& limits);
 
-    bool Covered() const { return m_counts.Uncovered().empty(); }
+    bool Covered() const { return m_finishedAfterStop || m_counts.Uncovered().empty(); }
     std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
     const std::vector<TTicket>& Tickets() const { return m_tickets; }
 
@@ -71,6 +73,9 @@ public:
 
 private:
     void DropRedundant(const TGreedyLimits& limits);
+    bool QuickFinishFits() const;
+    bool FinishAfterStop(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
+    TTicket QuickTicket(TTicket draw);
     void AddTicket(TTicket ticket);
     void RemoveTicket(std::size_t index);
     std::int64_t SwapScore(TTicket ticket, int out, int in) const;
@@ -86,6 +91,7 @@ private:
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::uint64_t m_greedyWork = 0; // draws looked at by the greedy wheel
+    bool m_finishedAfterStop = false; // the counts miss the last tickets: no more steps
     std::uint64_t m_swapCost; // draws one swap score looks at
     std::uint64_t m_ticketCost; // draws one ticket meets
     bool m_extending; // greedy tickets grow number by number where that is cheap

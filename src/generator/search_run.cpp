@@ -182,7 +182,7 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     }
     std::vector<TTicket> best = search->Tickets();
     run.ShareSize(best.size());
-    if (run.ReachesFloor(best.size()))
+    if (run.ReachesFloor(best.size()) || run.Over()) // a wheel finished after a stop ends here
         return best;
 
     if (run.seed.empty() && run.draws.Count() <= MostDrawsInOrbits)
