@@ -148,10 +148,17 @@ int WriteWheel(
         return ExitRejected;
     }
     if (result.tickets.empty()) {
+        const std::string left = "; ficaram " + FormatCountGrouped(result.uncoveredLeft)
+            + " sorteios descobertos na tentativa mais adiantada\n";
+        if (result.interrupted) {
+            Write(stderr, "interrompido antes do primeiro fechamento completo" + left);
+            return ExitInterrupted;
+        }
         Write(stderr,
-            result.interrupted ? "interrompido antes do primeiro fechamento completo\n"
-                               : "nenhum fechamento passou na conferência\n");
-        return result.interrupted ? ExitInterrupted : ExitRejected;
+            std::string(
+                options.steps != 0 ? "os passos dados não bastaram" : "o tempo dado não bastou")
+                + " para um fechamento completo" + left);
+        return ExitRejected;
     }
     const TLowerBounds bounds = WheelLowerBounds(wheel);
     const std::string size = FormatCountGrouped(result.tickets.size());
@@ -203,6 +210,7 @@ std::variant<int, std::string> RunGenerateCommand(std::span<const std::string_vi
     chosen.stop = signals.Token();
     chosen.progress = ProgressLine(chosen);
     const TGenerateResult result = GenerateWheel(wheel, chosen);
+    signals.Writing();
     if (chosen.progress)
         Write(stderr, "\r\033[K");
     return WriteWheel(wheel, chosen, result);

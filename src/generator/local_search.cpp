@@ -94,12 +94,12 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (m_counts.Meets(draw) != 0) {
             if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
-                return limits.stop.stop_requested() && QuickFinishFits()
+                return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
                     && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
             continue;
         }
         if (GiveUp() || limits.stop.stop_requested())
-            return limits.stop.stop_requested() && QuickFinishFits()
+            return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
                 && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
         const TTicket numbers = m_draws.Unrank(draw);
         TTicket best = numbers;

@@ -33,6 +33,7 @@ struct TGreedyLimits {
     // no more than StopGrace, and gives up otherwise or once that time is gone. A wheel finished
     // so is complete, but the search cannot go on from it.
     std::stop_token stop;
+    bool finishOnStop = true; // false: give up at a stop (another thread finishes its wheel)
     TTime hurry = TTime::max(); // from here, the tickets are quick
     TTime deadline = TTime::max(); // here it gives up
     // When not 0, a step budget bounds it instead of the clock: it looks at no more draws than
@@ -44,9 +45,9 @@ struct TGreedyLimits {
 
 // After a stop request, how long the greedy wheel may go on with quick tickets to leave a
 // complete wheel: the player waits this long at most for a wheel that would otherwise be none.
-// (25-15-11-15 stopped within its first seconds finishes with about 80 quick tickets checked
-// against 3.3 million draws, a fraction of a second.)
-inline constexpr auto StopGrace = std::chrono::seconds(1);
+// (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
+// against 3.3 million draws: a quarter of a second alone, over a second on two busy cores.)
+inline constexpr auto StopGrace = std::chrono::seconds(2);
 
 class TWheelSearch {
 public:

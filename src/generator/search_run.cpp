@@ -171,6 +171,7 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     // half the time, 20,140 from three quarters on). With a step budget, half of what the budget
     // allows it (see TGreedyLimits).
     TGreedyLimits limits { .stop = run.options.stop,
+        .finishOnStop = thread == 0,
         .hurry = run.start + (run.deadline - run.start) * 4 / 5,
         .deadline = run.deadline,
         .steps = run.options.steps,
