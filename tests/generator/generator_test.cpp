@@ -4,7 +4,10 @@
 #include "generator/splits.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -111,6 +114,83 @@ TEST(GenerateWheel, AStopBeforeTheFirstWheelFinishesTheGreedyOneWhenPrompt)
     EXPECT_TRUE(none.tickets.empty());
     EXPECT_FALSE(none.verifyFailed);
     EXPECT_GT(none.uncoveredLeft, 0u);
+}
+
+// Numbers past 64 live in the sets' high word; past 99 their texts no longer sort as numbers.
+TEST(GenerateWheel, WheelsOverManyNumbersKeepTheirGuaranteeAndOrder)
+{
+    for (const TMatrixParams wheel :
+        { TMatrixParams { 70, 3, 2, 2 }, TMatrixParams { 101, 3, 2, 2 } }) {
+        SCOPED_TRACE(FormatMatrix(wheel));
+        const TGenerateResult result = GenerateWheel(wheel, { .steps = 200, .seed = 3 });
+        ExpectGuarantee(result.tickets, wheel);
+        EXPECT_TRUE(std::is_sorted(result.tickets.begin(), result.tickets.end(), ByNumbers));
+    }
+}
+
+// A search thread's failure (here a progress report that throws, as std::bad_alloc would from
+// the structures) reaches the caller, after the other threads stopped, instead of terminating.
+TEST(GenerateWheel, AnExceptionInASearchThreadReachesTheCaller)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const TGenerateOptions options { .seconds = 600,
+        .threads = 2,
+        .progress = [](const TGenerateProgress&) { throw std::bad_alloc(); } };
+    EXPECT_THROW(GenerateWheel({ 25, 5, 3, 3 }, options), std::bad_alloc);
+
+    TGenerateOptions failing = options;
+    failing.progress = [](const TGenerateProgress&) { throw std::runtime_error("injected"); };
+    try {
+        GenerateWheel({ 25, 5, 3, 3 }, failing);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "injected");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+}
+
+// Elapsed counts from the call, across a split's parts and the polishing pass after them.
+TEST(GenerateWheel, ProgressNeverRunsBackwards)
+{
+    std::vector<TGenerateProgress> reports;
+    const TGenerateResult result = GenerateWheel({ 18, 5, 3, 5 },
+        { .seconds = 1.5, .progress = [&reports](const TGenerateProgress& progress) {
+             reports.push_back(progress);
+         } });
+    ExpectGuarantee(result.tickets, { 18, 5, 3, 5 });
+    ASSERT_GE(reports.size(), 3u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(reports[i].elapsed, reports[i - 1].elapsed);
+    }
+    EXPECT_GT(reports.back().elapsed, 0.75); // the polishing pass reported too
+}
+
+// Every phase keeps to the time and answers a stop, even where the greedy wheel alone would take
+// far longer: loose bounds that catch a search running on, not a benchmark.
+TEST(GenerateWheel, LargeQuadruplesKeepToTheTimeAndTheStop)
+{
+    const TMatrixParams wheel { 40, 6, 4, 6 };
+    for (const bool stopped : { false, true }) {
+        SCOPED_TRACE(stopped ? "stopped after 100 ms" : "0.3 s");
+        std::stop_source stop;
+        std::jthread stopper;
+        if (stopped)
+            stopper = std::jthread([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                stop.request_stop();
+            });
+        const auto started = std::chrono::steady_clock::now();
+        const TGenerateResult result = GenerateWheel(
+            wheel, { .seconds = stopped ? 600 : 0.3, .threads = 2, .stop = stop.get_token() });
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+        EXPECT_EQ(result.interrupted, stopped);
+        EXPECT_FALSE(result.verifyFailed);
+        if (result.tickets.empty())
+            EXPECT_GT(result.uncoveredLeft, 0u);
+        else
+            ExpectGuarantee(result.tickets, wheel);
+    }
 }
 
 TEST(WheelSplits, EveryDrawKeepsTNumbersInOnePart)
