@@ -8,7 +8,9 @@
 // time or step budget runs out, a stop is requested or the target size is reached. A lottery
 // wheel whose draws hold more numbers than the prize may instead be joined from two smaller
 // wheels over two parts of 1..V (splits.h), when their greedy wheels start smaller.
-// Every wheel it returns has passed CheckCoverage.
+// Every wheel it returns has passed CheckCoverage. Every phase keeps to the budget and answers a
+// stop within a fraction of a second, except that a stop during the greedy start may finish it
+// with quick tickets first (StopGrace): once any complete wheel exists, a stop returns it.
 
 #include "calculator/matrix.h"
 #include "coverage/coverage.h"
@@ -35,7 +37,8 @@ struct TGenerateOptions {
     std::size_t target = 0; // when not 0, stop at the first wheel of this many tickets or fewer
     unsigned threads = 0; // independent searches; 0: one per core
     std::stop_token stop; // a stop request ends the search with the best wheel found so far
-    // Called several times a second, never two calls at once, from the searching threads.
+    // Called several times a second, never two calls at once, from the searching threads or the
+    // calling one, from the greedy start on. What it throws, GenerateWheel throws.
     std::function<void(const TGenerateProgress&)> progress;
 };
 

@@ -2,10 +2,10 @@
 #pragma once
 
 // One searching thread of GenerateWheel, and what the threads share: when to stop, the best size
-// so far and the progress reports. A thread builds the greedy wheel; then, where the draws are
-// few enough, searches wheels with a cyclic symmetry (its share of the shapes, in turns, each
-// until it stalls, for half of the time at most) and keeps the smaller of the two; then shrinks by
-// local search that wheel (even threads) or its greedy wheel (odd threads).
+// so far, a failure and the progress reports. A thread builds the greedy wheel; then, where the
+// draws are few enough, searches wheels with a cyclic symmetry (its share of the shapes, in turns,
+// each until it stalls, for half of the time at most) and keeps the smaller of the two; then
+// shrinks by local search that wheel (even threads) or its greedy wheel (odd threads).
 
 #include "generator/draw_index.h"
 #include "generator/generator.h"

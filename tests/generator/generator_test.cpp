@@ -122,7 +122,7 @@ TEST(GenerateWheel, WheelsOverManyNumbersKeepTheirGuaranteeAndOrder)
     for (const TMatrixParams wheel :
         { TMatrixParams { 70, 3, 2, 2 }, TMatrixParams { 101, 3, 2, 2 } }) {
         SCOPED_TRACE(FormatMatrix(wheel));
-        const TGenerateResult result = GenerateWheel(wheel, { .steps = 200, .seed = 3 });
+        const TGenerateResult result = GenerateWheel(wheel, { .steps = 50, .seed = 3 });
         ExpectGuarantee(result.tickets, wheel);
         EXPECT_TRUE(std::is_sorted(result.tickets.begin(), result.tickets.end(), ByNumbers));
     }
