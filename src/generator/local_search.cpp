@@ -165,7 +165,10 @@ bool TWheelSearch::FinishAfterStop(
         if (m_counts.Meets(draw) != 0)
             continue;
         const TTicket numbers = m_draws.Unrank(draw);
-        if (std::none_of(m_tickets.begin() + static_cast<std::ptrdiff_t>(counted), m_tickets.end(),
+        // The latest first: draws near in rank share most numbers, and so the tickets that cover
+        // them.
+        if (std::none_of(m_tickets.rbegin(),
+                m_tickets.rbegin() + static_cast<std::ptrdiff_t>(m_tickets.size() - counted),
                 [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; }))
             m_tickets.push_back(QuickTicket(numbers));
     }

@@ -46,8 +46,9 @@ struct TGreedyLimits {
 // After a stop request, how long the greedy wheel may go on with quick tickets to leave a
 // complete wheel: the player waits this long at most for a wheel that would otherwise be none.
 // (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
-// against 3.3 million draws: a quarter of a second alone, over a second on two busy cores.)
-inline constexpr auto StopGrace = std::chrono::seconds(2);
+// against 3.3 million draws: a quarter of a second alone, over two seconds on two cores shared
+// by five busy processes.)
+inline constexpr auto StopGrace = std::chrono::seconds(3);
 
 class TWheelSearch {
 public:
