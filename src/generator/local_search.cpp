@@ -91,16 +91,20 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
             candidates = 1, extending = false;
         return false;
     };
+    // Whether a wheel is complete when it gives up: only after a stop, with quick tickets, when
+    // that looks prompt.
+    auto EndAtStop = [&](std::uint32_t draw) {
+        return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
+            && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
+    };
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (m_counts.Meets(draw) != 0) {
             if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
-                return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
-                    && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
+                return EndAtStop(draw);
             continue;
         }
         if (GiveUp() || limits.stop.stop_requested())
-            return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
-                && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
+            return EndAtStop(draw);
         const TTicket numbers = m_draws.Unrank(draw);
         TTicket best = numbers;
         if (extending) {
