@@ -117,7 +117,7 @@ std::vector<TTicket> QuadrupleTickets(
 // an answer when a stop comes before it has one of its own. It hurries at `hurry` and gives up
 // at `deadline`, or as a step budget says; none if it gave up.
 std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phases,
-    TClock::time_point hurry, TClock::time_point deadline)
+    TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
 {
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
@@ -125,6 +125,7 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
     const TDrawIndex draws(searched.V, searched.M);
     TWheelSearch search(searched, draws, phases.options.seed);
     const TGreedyLimits limits { .stop = phases.options.stop,
+        .finishQuickly = finishQuickly,
         .hurry = hurry,
         .deadline = deadline,
         .steps = phases.options.steps,
@@ -168,8 +169,9 @@ TSplitChoice ChosenSplit(
         if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))
             break;
         const auto giveUp = i == 0 ? phases.deadline : until;
-        TChosenSplit weighed { splits[i], GreedyWheel(splits[i].first, phases, until, giveUp),
-            GreedyWheel(splits[i].second, phases, until, giveUp) };
+        TChosenSplit weighed { splits[i],
+            GreedyWheel(splits[i].first, phases, until, giveUp, i == 0),
+            GreedyWheel(splits[i].second, phases, until, giveUp, i == 0) };
         if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // out of time, or stopped
             break;
         if (const std::size_t size = weighed.firstGreedy.size() + weighed.secondGreedy.size();

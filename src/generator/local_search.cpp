@@ -80,7 +80,7 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
     const std::uint64_t work = limits.steps == 0    ? UINT64_MAX
         : limits.steps > UINT64_MAX / ScoringBudget ? UINT64_MAX
                                                     : limits.steps * ScoringBudget;
-    TClock::time_point deadline = limits.deadline;
+    const TClock::time_point deadline = limits.deadline;
     // Whether to give up; the tickets turn quick past `hurry` or half the work.
     auto GiveUp = [&] {
         const bool late = limits.steps == 0 ? TClock::now() > deadline : m_greedyWork > work;
@@ -91,20 +91,23 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
             candidates = 1, extending = false;
         return false;
     };
-    // Whether a wheel is complete when it gives up: only after a stop, with quick tickets, when
-    // that looks prompt.
-    auto EndAtStop = [&](std::uint32_t draw) {
-        return limits.stop.stop_requested() && limits.finishOnStop && QuickFinishFits()
-            && FinishAfterStop(draw, std::min(deadline, TClock::now() + StopGrace));
+    // Whether a wheel is complete when it stops short: after a stop or past the deadline (not a
+    // step budget, which must give the same wheel every time), the rest is covered with quick
+    // tickets when that looks prompt.
+    auto EndEarly = [&](std::uint32_t draw) {
+        const bool cut
+            = limits.stop.stop_requested() || (limits.steps == 0 && TClock::now() > deadline);
+        return cut && limits.finishQuickly && !(limits.abandoned && limits.abandoned())
+            && QuickFinishFits() && FinishQuickly(draw, TClock::now() + StopGrace);
     };
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (m_counts.Meets(draw) != 0) {
             if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
-                return EndAtStop(draw);
+                return EndEarly(draw);
             continue;
         }
         if (GiveUp() || limits.stop.stop_requested())
-            return EndAtStop(draw);
+            return EndEarly(draw);
         const TTicket numbers = m_draws.Unrank(draw);
         TTicket best = numbers;
         if (extending) {
@@ -139,7 +142,7 @@ TTicket TWheelSearch::QuickTicket(TTicket draw)
     return best | RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
 }
 
-// Whether FinishAfterStop would likely end within StopGrace. A quick ticket covers a share of
+// Whether FinishQuickly would likely end within StopGrace. A quick ticket covers a share of
 // the draws still uncovered about as large as its share of all the draws, so covering U of D
 // draws takes about D · ln(U + 1) / (draws a ticket meets) tickets, and each of the U draws is
 // checked against half of them on average.
@@ -153,12 +156,11 @@ bool TWheelSearch::QuickFinishFits() const
         <= std::chrono::duration<double>(StopGrace).count();
 }
 
-// After a stop, the draws from `from` on that no ticket covers yet each get a quick ticket. The
+// Cut short, the draws from `from` on that no ticket covers yet each get a quick ticket. The
 // tickets added here are checked against each draw by their numbers, not counted: many times
 // quicker where a ticket meets many draws, but the counts stay those of the tickets before, so
 // the search cannot go on. False, and those tickets dropped, when `deadline` came first.
-bool TWheelSearch::FinishAfterStop(
-    std::uint32_t from, std::chrono::steady_clock::time_point deadline)
+bool TWheelSearch::FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline)
 {
     const std::size_t counted = m_tickets.size();
     for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
@@ -176,7 +178,7 @@ bool TWheelSearch::FinishAfterStop(
                 [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; }))
             m_tickets.push_back(QuickTicket(numbers));
     }
-    m_finishedAfterStop = true;
+    m_finishedQuickly = true;
     return true;
 }
 

@@ -29,13 +29,13 @@
 // ones the first that covers their draw, larger wheels but many times sooner.
 struct TGreedyLimits {
     using TTime = std::chrono::steady_clock::time_point;
-    // After a stop request, it covers the rest with quick tickets if that looks likely to take
-    // no more than StopGrace, and gives up otherwise or once that time is gone. A wheel finished
-    // so is complete, but the search cannot go on from it.
+    // After a stop request, or past the deadline, it covers the rest with quick tickets if that
+    // looks likely to take no more than StopGrace, and gives up otherwise or once that time is
+    // gone. A wheel finished so is complete, but the search cannot go on from it.
     std::stop_token stop;
-    bool finishOnStop = true; // false: give up at a stop (another thread finishes its wheel)
+    bool finishQuickly = true; // false: give up at once (another thread finishes its wheel)
     TTime hurry = TTime::max(); // from here, the tickets are quick
-    TTime deadline = TTime::max(); // here it gives up
+    TTime deadline = TTime::max(); // here it stops short
     // When not 0, a step budget bounds it instead of the clock: it looks at no more draws than
     // the scoring of this many steps may, the first half careful, then quick.
     std::uint64_t steps = 0;
@@ -43,8 +43,9 @@ struct TGreedyLimits {
     std::function<void(std::size_t uncovered)> report; // called at every ticket
 };
 
-// After a stop request, how long the greedy wheel may go on with quick tickets to leave a
-// complete wheel: the player waits this long at most for a wheel that would otherwise be none.
+// After a stop request or the deadline, how long the greedy wheel may go on with quick tickets to
+// leave a complete wheel: the player waits this long at most for a wheel that would otherwise be
+// none.
 // (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
 // against 3.3 million draws: a quarter of a second alone, over two seconds on two cores shared
 // by five busy processes.)
@@ -61,7 +62,7 @@ public:
     // covered (the tickets then cover only some).
     bool Start(const TGreedyLimits& limits);
 
-    bool Covered() const { return m_finishedAfterStop || m_counts.Uncovered().empty(); }
+    bool Covered() const { return m_finishedQuickly || m_counts.Uncovered().empty(); }
     std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
     const std::vector<TTicket>& Tickets() const { return m_tickets; }
 
@@ -76,7 +77,7 @@ public:
 private:
     void DropRedundant(const TGreedyLimits& limits);
     bool QuickFinishFits() const;
-    bool FinishAfterStop(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
+    bool FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
     TTicket QuickTicket(TTicket draw);
     void AddTicket(TTicket ticket);
     void RemoveTicket(std::size_t index);
@@ -93,7 +94,7 @@ private:
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::uint64_t m_greedyWork = 0; // draws looked at by the greedy wheel
-    bool m_finishedAfterStop = false; // the counts miss the last tickets: no more steps
+    bool m_finishedQuickly = false; // the counts miss the last tickets: no more steps
     std::uint64_t m_swapCost; // draws one swap score looks at
     std::uint64_t m_ticketCost; // draws one ticket meets
     bool m_extending; // greedy tickets grow number by number where that is cheap

@@ -171,7 +171,7 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     // half the time, 20,140 from three quarters on). With a step budget, half of what the budget
     // allows it (see TGreedyLimits).
     TGreedyLimits limits { .stop = run.options.stop,
-        .finishOnStop = thread == 0,
+        .finishQuickly = thread == 0,
         .hurry = run.start + (run.deadline - run.start) * 4 / 5,
         .deadline = run.deadline,
         .steps = run.options.steps,
@@ -183,7 +183,8 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     }
     std::vector<TTicket> best = search->Tickets();
     run.ShareSize(best.size());
-    if (run.ReachesFloor(best.size()) || run.Over()) // a wheel finished after a stop ends here
+    // Stopped or out of time, the wheel may have been finished quickly: the search ends with it.
+    if (run.ReachesFloor(best.size()) || run.Over() || !run.StepsLeft(0, run.deadline))
         return best;
 
     if (run.seed.empty() && run.draws.Count() <= MostDrawsInOrbits)
