@@ -141,11 +141,24 @@ std::function<void(const TGenerateProgress&)> ProgressLine(const TGenerateOption
 int WriteWheel(
     const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
 {
-    if (result.tickets.empty()) {
+    if (result.verifyFailed) {
         Write(stderr,
-            result.interrupted ? "interrompido antes do primeiro fechamento completo\n"
-                               : "nenhum fechamento passou na conferência\n");
-        return result.interrupted ? ExitInterrupted : ExitRejected;
+            "falha interna do gerador: o fechamento gerado não passou na conferência final; "
+            "nada foi escrito\n");
+        return ExitRejected;
+    }
+    if (result.tickets.empty()) {
+        const std::string left = "; ficaram " + FormatCountGrouped(result.uncoveredLeft)
+            + " sorteios descobertos na tentativa mais adiantada\n";
+        if (result.interrupted) {
+            Write(stderr, "interrompido antes do primeiro fechamento completo" + left);
+            return ExitInterrupted;
+        }
+        Write(stderr,
+            std::string(
+                options.steps != 0 ? "os passos dados não bastaram" : "o tempo dado não bastou")
+                + " para um fechamento completo" + left);
+        return ExitRejected;
     }
     const TLowerBounds bounds = WheelLowerBounds(wheel);
     const std::string size = FormatCountGrouped(result.tickets.size());
@@ -197,6 +210,7 @@ std::variant<int, std::string> RunGenerateCommand(std::span<const std::string_vi
     chosen.stop = signals.Token();
     chosen.progress = ProgressLine(chosen);
     const TGenerateResult result = GenerateWheel(wheel, chosen);
+    signals.Writing();
     if (chosen.progress)
         Write(stderr, "\r\033[K");
     return WriteWheel(wheel, chosen, result);

@@ -3,12 +3,15 @@
 
 #include "cli/exit_codes.h"
 
+#include <chrono>
 #include <cstdlib>
 #include <pthread.h>
 
 namespace {
 
 constexpr int Watched[2] = { SIGINT, SIGTERM };
+// Longer than the engine takes to answer a stop with its wheel (StopGrace and the final check).
+constexpr auto ForcedExitDelay = std::chrono::seconds(5);
 
 extern "C" void IgnoreSignal(int) { }
 
@@ -43,11 +46,14 @@ TInterruptWatch::~TInterruptWatch()
 
 void TInterruptWatch::Watch()
 {
+    std::chrono::steady_clock::time_point first;
     for (;;) {
         int signal = 0;
         if (sigwait(&m_signals, &signal) != 0 || m_closing)
             return;
-        if (!m_stop.request_stop())
-            std::_Exit(ExitInterrupted); // the second: the user will not wait
+        if (m_stop.request_stop())
+            first = std::chrono::steady_clock::now();
+        else if (!m_writing && std::chrono::steady_clock::now() - first > ForcedExitDelay)
+            std::_Exit(ExitInterrupted); // the work did not answer: the user will not wait
     }
 }

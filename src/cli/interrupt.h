@@ -3,8 +3,10 @@
 
 // Ctrl+C and SIGTERM during long work. While a TInterruptWatch lives, both signals are blocked in
 // every thread the program starts (so it must be made before the work's threads), and one thread
-// of its own waits for them: the first asks the work to stop through the token, a second ends
-// the program at once with exit 130.
+// of its own waits for them: the first asks the work to stop through the token. A signal often
+// comes twice (to the process and to its group), and the work answers within a second or two
+// with the result in hand: further signals are ignored for ForcedExitDelay, and always once the
+// result is being written; only a later one ends the program at once with exit 130.
 
 #include <atomic>
 #include <csignal>
@@ -19,6 +21,8 @@ public:
     TInterruptWatch& operator=(const TInterruptWatch&) = delete;
 
     std::stop_token Token() const { return m_stop.get_token(); }
+    // The work is done and its result is being written: no signal ends the program now.
+    void Writing() { m_writing = true; }
 
 private:
     void Watch();
@@ -28,5 +32,6 @@ private:
     struct sigaction m_previousActions[2] {};
     std::stop_source m_stop;
     std::atomic<bool> m_closing = false;
+    std::atomic<bool> m_writing = false;
     std::thread m_watcher; // last: started once the signals are blocked
 };

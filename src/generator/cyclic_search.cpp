@@ -1,13 +1,16 @@
 // SPDX-License-Identifier: MIT
 #include "generator/cyclic_search.h"
 
+#include "generator/move_choice.h"
+
 #include <algorithm>
 #include <cassert>
 #include <limits>
-#include <tuple>
 
 namespace {
 
+// Shapes with more numbers left alone cover less by symmetry. (No measurement is kept: each more
+// allowed adds shapes that take their turns from the others.)
 constexpr int MostFixedNumbers = 2;
 constexpr int MostCycles = 3; // more, shorter cycles never won where we measured
 // Scoring 16 swaps a step left 272 tickets for 18-06-04-04 and 130 for 27-07-03-03; 64 and 256
@@ -32,7 +35,7 @@ TOrbitSearch::TOrbitSearch(
     , m_K(wheel.K)
     , m_M(wheel.M)
     , m_length(shape.length)
-    , m_walk(wheel, draws)
+    , m_ticketDraws(wheel, draws)
     , m_random(seed)
     , m_shift(
           static_cast<std::size_t>(shape.length), std::vector<int>(static_cast<std::size_t>(m_V)))
@@ -47,15 +50,16 @@ TOrbitSearch::TOrbitSearch(
                 = position < cycled
                 ? position / m_length * m_length + (position % m_length + by) % m_length
                 : position;
-    NumberDrawOrbits();
 }
 
-void TOrbitSearch::NumberDrawOrbits()
+bool TOrbitSearch::NumberDrawOrbits(const std::function<bool()>& abandoned)
 {
-    const TDrawIndex& draws = m_walk.Draws();
+    const TDrawIndex& draws = m_ticketDraws.Draws();
     constexpr std::uint32_t Unnumbered = UINT32_MAX;
     m_orbitOf.assign(draws.Count(), Unnumbered);
     for (std::uint32_t draw = 0; draw < draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && abandoned && abandoned())
+            return false;
         if (m_orbitOf[draw] != Unnumbered)
             continue;
         const auto orbit = static_cast<std::uint32_t>(m_firstDraw.size());
@@ -72,6 +76,7 @@ void TOrbitSearch::NumberDrawOrbits()
     m_tally = TMeetTally(orbits);
     m_weights = THoleWeights(orbits);
     m_change.assign(orbits, 0);
+    return true;
 }
 
 TTicket TOrbitSearch::Shifted(TTicket set, int by) const
@@ -83,12 +88,15 @@ TTicket TOrbitSearch::Shifted(TTicket set, int by) const
     return shifted;
 }
 
-void TOrbitSearch::Start(std::size_t tickets)
+bool TOrbitSearch::Start(std::size_t tickets, const std::function<bool()>& abandoned)
 {
+    if (!NumberDrawOrbits(abandoned))
+        return false;
     const auto length = static_cast<std::size_t>(m_length);
     const std::size_t orbits = std::max<std::size_t>(1, (tickets + length - 1) / length);
     while (m_bases.size() < orbits)
         AddOrbit(RandomSubset(AllNumbers(m_V), m_K, m_random));
+    return true;
 }
 
 std::vector<TTicket> TOrbitSearch::Tickets() const
@@ -133,10 +141,11 @@ void TOrbitSearch::RemoveOrbit(std::size_t index)
 void TOrbitSearch::SwapInOrbit(std::size_t index, int out, int in)
 {
     const TTicket base = m_bases[index];
-    m_walk.ForEachSwappedDraw(base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
-        m_tally.Lower(m_orbitOf[lost]);
-        m_tally.Raise(m_orbitOf[gained]);
-    });
+    m_ticketDraws.ForEachSwappedDraw(
+        base, out, in, [this](std::uint32_t lost, std::uint32_t gained) {
+            m_tally.Lower(m_orbitOf[lost]);
+            m_tally.Raise(m_orbitOf[gained]);
+        });
     m_bases[index] = (base & ~TTicket::Of(out)) | TTicket::Of(in);
 }
 
@@ -154,7 +163,7 @@ std::size_t TOrbitSearch::Loss(std::size_t index)
 // The draws a base ticket meets, counted in (+1) or out (−1) of their orbits' tallies.
 void TOrbitSearch::TallyMetDraws(TTicket base, int sign)
 {
-    m_walk.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
+    m_ticketDraws.ForEachMetDraw(base, [this, sign](std::uint32_t draw) {
         if (sign > 0)
             m_tally.Raise(m_orbitOf[draw]);
         else
@@ -164,24 +173,15 @@ void TOrbitSearch::TallyMetDraws(TTicket base, int sign)
 
 void TOrbitSearch::Shrink()
 {
-    std::size_t chosen = 0, least = SIZE_MAX;
-    std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < m_bases.size(); ++i) {
-        const std::size_t loss = Loss(i);
-        if (loss < least)
-            least = loss, chosen = i, ties = 1;
-        else if (loss == least && Random(++ties) == 0)
-            chosen = i;
-    }
-    RemoveOrbit(chosen);
+    RemoveOrbit(LeastLossAt(m_bases.size(), m_random, [this](std::size_t i) { return Loss(i); }));
 }
 
 void TOrbitSearch::Step()
 {
     ++m_step;
     const std::vector<std::uint32_t>& uncovered = m_tally.Uncovered();
-    const std::uint32_t hole = uncovered[Random(uncovered.size())];
-    CollectNearest(m_walk.Draws().Unrank(m_firstDraw[hole]));
+    const std::uint32_t hole = uncovered[RandomBelow(m_random, uncovered.size())];
+    CollectNearest(m_ticketDraws.Draws().Unrank(m_firstDraw[hole]));
 
     // Each swap takes a number the base ticket does not share with the hole out, one it lacks in.
     const auto outs = static_cast<std::uint64_t>(m_K - m_closest);
@@ -190,28 +190,16 @@ void TOrbitSearch::Step()
     const std::uint64_t scored = std::min(swaps, SwapsScored);
     auto SwapAt = [&](std::uint64_t pick) {
         const auto [orbit, seen] = m_nearest[pick / (outs * ins)];
-        return std::tuple(orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
-            NthPosition(seen & ~m_bases[orbit], pick / outs % ins));
+        return TSwapMove { orbit, NthPosition(m_bases[orbit] & ~seen, pick % outs),
+            NthPosition(seen & ~m_bases[orbit], pick / outs % ins) };
     };
-    std::tuple<std::size_t, int, int> best { 0, -1, -1 };
-    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
-    std::uint64_t ties = 0;
-    for (std::uint64_t n = 0; n < scored; ++n) {
-        const auto swap = SwapAt(scored == swaps ? n : Random(swaps));
-        const auto [orbit, out, in] = swap;
-        if (m_tabu.Forbids(orbit, in, m_step))
-            continue;
-        const std::int64_t score = SwapScore(m_bases[orbit], out, in);
-        if (score > bestScore)
-            bestScore = score, best = swap, ties = 1;
-        else if (score == bestScore && Random(++ties) == 0)
-            best = swap;
-    }
-    if (std::get<1>(best) < 0) // every scored swap was tabu
-        best = SwapAt(Random(swaps));
-    const auto [orbit, out, in] = best;
-    SwapInOrbit(orbit, out, in);
-    m_tabu.Forbid(orbit, out, m_step + 1 + Random(LongestTabu));
+    const TSwapMove best = ChosenSwap(
+        swaps, scored, m_random, SwapAt,
+        [this](const TSwapMove& swap) { return m_tabu.Forbids(swap.ticket, swap.in, m_step); },
+        [this](
+            const TSwapMove& swap) { return SwapScore(m_bases[swap.ticket], swap.out, swap.in); });
+    SwapInOrbit(best.ticket, best.out, best.in);
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
     m_weights.Raise(uncovered, hole);
 #ifndef NDEBUG
     if (RecountDue(m_step))
@@ -245,7 +233,7 @@ std::int64_t TOrbitSearch::SwapScore(TTicket base, int out, int in)
             m_changed.push_back(orbit);
         m_change[orbit] += by;
     };
-    m_walk.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+    m_ticketDraws.ForEachSwappedDraw(base, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
         Change(m_orbitOf[lost], -1);
         Change(m_orbitOf[gained], 1);
     });
@@ -268,6 +256,6 @@ bool TOrbitSearch::TallyIsRecounted() const
 {
     std::vector<std::uint32_t> meets(m_firstDraw.size(), 0);
     for (const TTicket base : m_bases)
-        m_walk.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
+        m_ticketDraws.ForEachMetDraw(base, [&](std::uint32_t draw) { ++meets[m_orbitOf[draw]]; });
     return m_tally.Holds(meets);
 }

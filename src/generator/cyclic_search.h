@@ -23,9 +23,11 @@
 #include "calculator/matrix.h"
 #include "generator/draw_counts.h"
 #include "generator/draw_index.h"
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
+#include "generator/tabu_list.h"
 
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <vector>
 
@@ -44,14 +46,18 @@ public:
     TOrbitSearch(const TMatrixParams& wheel, const TDrawIndex& draws, TCyclicShape shape,
         std::uint64_t seed);
 
-    // Starts from random orbits, as many as it takes to hold `tickets` tickets.
-    void Start(std::size_t tickets);
+    // Numbers the orbits of the draws, then starts from random orbits, as many as it takes to
+    // hold `tickets` tickets. False when `abandoned` said so first (it is asked now and then
+    // while numbering, which looks at every draw); the search is then unusable.
+    bool Start(std::size_t tickets, const std::function<bool()>& abandoned = {});
 
     bool Covered() const { return m_tally.Uncovered().empty(); }
     std::size_t UncoveredCount() const; // draws
     // Every ticket of every orbit, each once.
     std::vector<TTicket> Tickets() const;
-    std::size_t TicketCount() const; // Tickets().size(), without building them
+    // Tickets().size(): builds, sorts and counts them, since two shifts of a base ticket may be
+    // the same ticket.
+    std::size_t TicketCount() const;
 
     // One repair swap towards an uncovered draw; needs !Covered().
     void Step();
@@ -60,7 +66,7 @@ public:
     std::size_t Orbits() const { return m_bases.size(); }
 
 private:
-    void NumberDrawOrbits();
+    bool NumberDrawOrbits(const std::function<bool()>& abandoned);
     TTicket Shifted(TTicket set, int by) const;
     void AddOrbit(TTicket base);
     void RemoveOrbit(std::size_t index);
@@ -70,11 +76,10 @@ private:
     void CollectNearest(TTicket hole);
     std::int64_t SwapScore(TTicket base, int out, int in);
     bool TallyIsRecounted() const;
-    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
 
     int m_V, m_K, m_M;
     int m_length;
-    TTicketDraws m_walk;
+    TTicketDraws m_ticketDraws; // the draws a base ticket meets, or a swap in it changes
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
     std::vector<std::vector<int>> m_shift; // [by][position]: the position it goes to

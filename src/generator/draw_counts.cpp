@@ -56,7 +56,7 @@ bool TMeetTally::Holds(const std::vector<std::uint32_t>& meets) const
 
 TDrawCounts::TDrawCounts(
     const TMatrixParams& wheel, const TDrawIndex& draws, const THoleWeights& weights)
-    : m_walk(wheel, draws)
+    : m_ticketDraws(wheel, draws)
     , m_tally(draws.Count())
     , m_weights(weights)
     , m_placeSum(draws.Count(), 0)
@@ -89,16 +89,16 @@ void TDrawCounts::Add(TTicket ticket)
 {
     const auto index = static_cast<std::uint32_t>(m_loss.size());
     m_loss.push_back(0);
-    m_walk.ForEachMetDraw(ticket, [&](std::uint32_t draw) { Meet(draw, index); });
+    m_ticketDraws.ForEachMetDraw(ticket, [&](std::uint32_t draw) { Meet(draw, index); });
 }
 
 void TDrawCounts::Remove(const std::vector<TTicket>& tickets, std::size_t index)
 {
     const auto place = static_cast<std::uint32_t>(index);
     const auto last = static_cast<std::uint32_t>(tickets.size() - 1);
-    m_walk.ForEachMetDraw(tickets[index], [&](std::uint32_t draw) { Unmeet(draw, place); });
+    m_ticketDraws.ForEachMetDraw(tickets[index], [&](std::uint32_t draw) { Unmeet(draw, place); });
     if (place != last)
-        m_walk.ForEachMetDraw(tickets[last], [&](std::uint32_t draw) {
+        m_ticketDraws.ForEachMetDraw(tickets[last], [&](std::uint32_t draw) {
             m_placeSum[draw] += place - last; // modulo 2³², as the sums are
         });
     m_loss[index] = m_loss[last];
@@ -108,10 +108,11 @@ void TDrawCounts::Remove(const std::vector<TTicket>& tickets, std::size_t index)
 void TDrawCounts::Swap(TTicket ticket, std::size_t index, int out, int in)
 {
     const auto place = static_cast<std::uint32_t>(index);
-    m_walk.ForEachSwappedDraw(ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
-        Unmeet(lost, place);
-        Meet(gained, place);
-    });
+    m_ticketDraws.ForEachSwappedDraw(
+        ticket, out, in, [&](std::uint32_t lost, std::uint32_t gained) {
+            Unmeet(lost, place);
+            Meet(gained, place);
+        });
 }
 
 void TDrawCounts::Reweigh(const std::vector<TTicket>& tickets)
@@ -123,7 +124,7 @@ std::vector<std::uint64_t> TDrawCounts::Losses(const std::vector<TTicket>& ticke
 {
     std::vector<std::uint64_t> losses(tickets.size(), 0);
     for (std::size_t i = 0; i < tickets.size(); ++i)
-        m_walk.ForEachMetDraw(tickets[i], [&](std::uint32_t draw) {
+        m_ticketDraws.ForEachMetDraw(tickets[i], [&](std::uint32_t draw) {
             if (Meets(draw) == 1)
                 losses[i] += m_weights[draw];
         });
@@ -135,7 +136,7 @@ bool TDrawCounts::CountsOf(const std::vector<TTicket>& tickets) const
     std::vector<std::uint32_t> meets(Draws().Count(), 0);
     std::vector<std::uint32_t> placeSum(Draws().Count(), 0);
     for (std::size_t i = 0; i < tickets.size(); ++i)
-        m_walk.ForEachMetDraw(tickets[i], [&](std::uint32_t draw) {
+        m_ticketDraws.ForEachMetDraw(tickets[i], [&](std::uint32_t draw) {
             ++meets[draw];
             placeSum[draw] += static_cast<std::uint32_t>(i);
         });

@@ -10,7 +10,7 @@
 
 #include "calculator/matrix.h"
 #include "generator/draw_index.h"
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
 #include "wheels/combinations.h"
 
 #include <algorithm>
@@ -108,17 +108,17 @@ public:
 
     std::uint32_t Meets(std::uint32_t draw) const { return m_tally.Meets(draw); }
     const std::vector<std::uint32_t>& Uncovered() const { return m_tally.Uncovered(); }
-    const TDrawIndex& Draws() const { return m_walk.Draws(); }
+    const TDrawIndex& Draws() const { return m_ticketDraws.Draws(); }
     std::uint64_t Loss(std::size_t index) const { return m_loss[index]; }
 
     template<class Visit> void ForEachMetDraw(TTicket ticket, Visit&& visit) const
     {
-        m_walk.ForEachMetDraw(ticket, visit);
+        m_ticketDraws.ForEachMetDraw(ticket, visit);
     }
     template<class Visit>
     void ForEachSwappedDraw(TTicket ticket, int out, int in, Visit&& visit) const
     {
-        m_walk.ForEachSwappedDraw(ticket, out, in, visit);
+        m_ticketDraws.ForEachSwappedDraw(ticket, out, in, visit);
     }
 
     // Whether the counts and losses are those of these tickets, recounted from scratch.
@@ -129,7 +129,7 @@ private:
     void Unmeet(std::uint32_t draw, std::uint32_t index);
     std::vector<std::uint64_t> Losses(const std::vector<TTicket>& tickets) const;
 
-    TTicketDraws m_walk;
+    TTicketDraws m_ticketDraws;
     TMeetTally m_tally;
     const THoleWeights& m_weights;
     // Per draw, the sum of the places of the tickets that meet it: when one does, its place.

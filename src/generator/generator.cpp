@@ -7,18 +7,22 @@
 #include "wheels/bounds.h"
 
 #include <algorithm>
-#include <charconv>
 #include <chrono>
+#include <exception>
 #include <span>
 #include <thread>
 
 namespace {
 
+// The searches' coverage structures, all threads together, stay within this: what a player's
+// machine can spare beside the window.
 constexpr std::uint64_t MaxStructureBytes = std::uint64_t(1) << 30;
 // Wholes with more draws than this are not weighed against their splits: their greedy wheel alone
 // can take longer than the whole search may.
 constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
-constexpr std::size_t SplitsWeighedInSteps = 8; // with a step budget, which has no clock
+// With a step budget, which has no clock, the splits weighed. (No measurement is kept: each one
+// weighed costs two greedy wheels, and the splits come most promising first.)
+constexpr std::size_t SplitsWeighedInSteps = 8;
 
 // Any ticket shares at least K + M − V numbers with any draw.
 bool AnyTicketCovers(const TMatrixParams& wheel)
@@ -33,13 +37,11 @@ TMatrixParams SearchedQuadruple(const TMatrixParams& wheel)
     return wheel.V - wheel.M < wheel.M ? InvertMatrix(wheel) : wheel;
 }
 
+// A bound beyond size_t cannot be a floor: no search goes near it.
 std::size_t LowerBound(const TMatrixParams& wheel)
 {
-    const TLowerBounds found = WheelLowerBounds(wheel);
-    const std::string& digits = found.bounds[found.best].tickets;
-    std::size_t bound = 1;
-    std::from_chars(digits.data(), digits.data() + digits.size(), bound);
-    return std::max<std::size_t>(bound, 1);
+    const std::size_t bound = WheelLowerBounds(wheel).leastTickets;
+    return bound == SIZE_MAX ? 1 : std::max<std::size_t>(bound, 1);
 }
 
 unsigned SearchThreads(const TGenerateOptions& options, std::uint64_t draws)
@@ -51,26 +53,48 @@ unsigned SearchThreads(const TGenerateOptions& options, std::uint64_t draws)
     return static_cast<unsigned>(std::clamp<std::uint64_t>(fitting, 1, wanted));
 }
 
+// What the phases of one searched wheel (the whole, or a part of a split) share.
+struct TPhases {
+    const TGenerateOptions& options;
+    TGenerateCall& call;
+    TProgressReporter& reporter;
+    TClock::time_point deadline;
+};
+
 // The independent searches over the whole quadruple, on every core; the smallest wheel found.
-std::vector<TTicket> SearchedWhole(const TMatrixParams& searched, const TGenerateOptions& options,
-    TClock::time_point deadline, std::span<const TTicket> seed = {})
+// A search thread's exception stops the others and is thrown here once they are all joined.
+std::vector<TTicket> SearchedWhole(
+    const TMatrixParams& searched, const TPhases& phases, std::span<const TTicket> seed = {})
 {
     const TDrawIndex draws(searched.V, searched.M);
     TSearchRun run { .wheel = searched,
         .draws = draws,
-        .options = options,
+        .options = phases.options,
+        .call = phases.call,
+        .reporter = phases.reporter,
         .seed = seed,
-        .floor = std::max(LowerBound(searched), options.target),
-        .threads = SearchThreads(options, draws.Count()),
+        .floor = std::max(LowerBound(searched), phases.options.target),
+        .threads = SearchThreads(phases.options, draws.Count()),
         .start = TClock::now(),
-        .deadline = deadline };
+        .deadline = phases.deadline };
 
     std::vector<std::vector<TTicket>> found(run.threads);
+    std::vector<std::exception_ptr> failures(run.threads);
     {
         std::vector<std::jthread> searches;
         for (unsigned i = 0; i < run.threads; ++i)
-            searches.emplace_back([&run, &found, i] { found[i] = Search(run, i); });
+            searches.emplace_back([&run, &found, &failures, i] {
+                try {
+                    found[i] = Search(run, i);
+                } catch (...) {
+                    failures[i] = std::current_exception();
+                    run.failed = true;
+                }
+            });
     }
+    for (const std::exception_ptr& failure : failures)
+        if (failure)
+            std::rethrow_exception(failure);
     // The smallest, and among equals the first thread's: the same for the same seed and steps.
     std::vector<TTicket>* best = nullptr;
     for (auto& wheelFound : found)
@@ -90,16 +114,26 @@ std::vector<TTicket> QuadrupleTickets(
 }
 
 // The greedy wheel a search would start from: a quick guess at what the search will reach, and
-// an answer when a stop comes before it has one of its own. None if the stop came first.
-std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
+// an answer when a stop comes before it has one of its own. It hurries at `hurry` and gives up
+// at `deadline`, or as a step budget says; none if it gave up.
+std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phases,
+    TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
 {
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
     const TMatrixParams searched = SearchedQuadruple(wheel);
     const TDrawIndex draws(searched.V, searched.M);
-    TWheelSearch search(searched, draws, options.seed);
-    if (!search.Start(options.stop, TClock::time_point::max()))
+    TWheelSearch search(searched, draws, phases.options.seed);
+    const TGreedyLimits limits { .stop = phases.options.stop,
+        .finishQuickly = finishQuickly,
+        .hurry = hurry,
+        .deadline = deadline,
+        .steps = phases.options.steps,
+        .report = [&phases](std::size_t uncovered) { phases.reporter.Report(0, uncovered); } };
+    if (!search.Start(limits)) {
+        phases.call.NoteUncovered(search.UncoveredCount());
         return {};
+    }
     return QuadrupleTickets(wheel, searched, search.Tickets());
 }
 
@@ -114,26 +148,31 @@ struct TSplitChoice {
 };
 
 // The split whose parts start from the smallest greedy wheels, if together they start smaller
-// than the whole. Splits are weighed most promising first, until `until` (at least one) or, with
-// a step budget, the first few.
+// than the whole. Splits are weighed most promising first, until `until` or, with a step budget,
+// the first few; the whole and the first split may take until the deadline, so that a wheel
+// exists whenever one can, the others must be weighed by `until`. A stop ends the weighing.
 TSplitChoice ChosenSplit(
-    const TMatrixParams& wheel, const TGenerateOptions& options, TClock::time_point until)
+    const TMatrixParams& wheel, const TPhases& phases, TClock::time_point until)
 {
     const std::vector<TWheelSplit> splits = WheelSplits(wheel);
     if (splits.empty())
         return {};
+    const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;
     if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
-        if (choice.wholeGreedy = GreedyWheel(wheel, options); !choice.wholeGreedy.empty())
+        if (choice.wholeGreedy = GreedyWheel(wheel, phases, until, phases.deadline);
+            !choice.wholeGreedy.empty())
             smallest = choice.wholeGreedy.size();
     std::optional<TChosenSplit>& chosen = choice.chosen;
-    for (std::size_t i = 0; i < splits.size(); ++i) {
+    for (std::size_t i = 0; i < splits.size() && !options.stop.stop_requested(); ++i) {
         if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))
             break;
-        TChosenSplit weighed { splits[i], GreedyWheel(splits[i].first, options),
-            GreedyWheel(splits[i].second, options) };
-        if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // stopped
+        const auto giveUp = i == 0 ? phases.deadline : until;
+        TChosenSplit weighed { splits[i],
+            GreedyWheel(splits[i].first, phases, until, giveUp, i == 0),
+            GreedyWheel(splits[i].second, phases, until, giveUp, i == 0) };
+        if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // out of time, or stopped
             break;
         if (const std::size_t size = weighed.firstGreedy.size() + weighed.secondGreedy.size();
             size < smallest)
@@ -142,13 +181,15 @@ TSplitChoice ChosenSplit(
     return choice;
 }
 
+TGenerateResult Generated(const TMatrixParams& wheel, const TGenerateOptions& options,
+    TGenerateCall& call, TClock::time_point deadline);
+
 // The wheels of both parts, each searched in its turn, joined. The first part has half the time
 // left before the deadline; the second, all that remains. A part stopped before its search found a
-// wheel keeps its greedy one.
-std::vector<TTicket> JoinedWheel(
-    const TChosenSplit& chosen, const TGenerateOptions& options, TClock::time_point deadline)
+// wheel keeps its greedy one; after a stop, a part is not searched at all.
+std::vector<TTicket> JoinedWheel(const TChosenSplit& chosen, const TPhases& phases)
 {
-    const auto start = TClock::now();
+    const TGenerateOptions& options = phases.options;
     std::vector<TTicket> joined;
     const struct {
         const TMatrixParams& wheel;
@@ -157,41 +198,44 @@ std::vector<TTicket> JoinedWheel(
     } parts[] = { { chosen.split.first, chosen.firstGreedy, 0 },
         { chosen.split.second, chosen.secondGreedy, chosen.split.first.V } };
     for (const auto& part : parts) {
-        const auto now = TClock::now();
-        const auto share = part.offset == 0 ? (deadline - now) / 2 : deadline - now;
-        TGenerateOptions partOptions = options;
-        partOptions.target = 0;
-        partOptions.seconds = std::max(0.0, std::chrono::duration<double>(share).count());
-        if (options.progress)
-            partOptions.progress = [&options, done = joined.size(),
-                                       before = std::chrono::duration<double>(now - start).count()](
-                                       TGenerateProgress progress) {
-                progress.best = progress.best == 0 ? 0 : progress.best + done;
-                progress.elapsed += before;
-                options.progress(progress);
-            };
-        const TGenerateResult found = GenerateWheel(part.wheel, partOptions);
-        for (const TTicket& ticket : found.tickets.empty() ? part.greedy : found.tickets)
+        std::vector<TTicket> found;
+        if (!options.stop.stop_requested()) {
+            const auto now = TClock::now();
+            const auto share
+                = part.offset == 0 ? now + (phases.deadline - now) / 2 : phases.deadline;
+            TGenerateOptions partOptions = options;
+            partOptions.target = 0;
+            if (options.progress)
+                partOptions.progress
+                    = [&options, done = joined.size()](TGenerateProgress progress) {
+                          progress.best = progress.best == 0 ? 0 : progress.best + done;
+                          options.progress(progress);
+                      };
+            found = Generated(part.wheel, partOptions, phases.call, share).tickets;
+        }
+        for (const TTicket& ticket : found.empty() ? part.greedy : found)
             joined.push_back(MovedUp(ticket, part.offset));
     }
     return joined;
 }
 
-std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
+std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOptions& options,
+    TGenerateCall& call, TClock::time_point deadline)
 {
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
 
     const auto start = TClock::now();
-    const auto deadline = start
-        + std::chrono::duration_cast<TClock::duration>(
-            std::chrono::duration<double>(options.seconds));
+    TProgressReporter reporter(options, call);
     const TMatrixParams searched = SearchedQuadruple(wheel);
-    const TSplitChoice choice = ChosenSplit(searched, options, start + (deadline - start) / 5);
+    TPhases phases { options, call, reporter, deadline };
+    const TSplitChoice choice = ChosenSplit(searched, phases, start + (deadline - start) / 5);
     const std::optional<TChosenSplit>& split = choice.chosen;
     if (!split) {
-        std::vector<TTicket> whole = SearchedWhole(searched, options, deadline);
         // A stop while the splits were weighed leaves the whole's greedy wheel as the best.
+        std::vector<TTicket> whole = options.stop.stop_requested() && !choice.wholeGreedy.empty()
+            ? std::vector<TTicket> {}
+            : SearchedWhole(searched, phases);
         if (whole.empty())
             for (const TTicket& ticket : choice.wholeGreedy)
                 whole.push_back(ticket);
@@ -200,18 +244,39 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
     // Where the whole's draws are few enough, its own search shrinks the joined wheel further in
     // the second half of the time (18-05-03-05 in 10 s: 25 tickets joined, 23 shrunk).
     const bool polished = Binomial(searched.V, searched.M) <= MostDrawsWeighed;
-    const std::vector<TTicket> joined
-        = JoinedWheel(*split, options, polished ? start + (deadline - start) / 2 : deadline);
+    phases.deadline = polished ? start + (deadline - start) / 2 : deadline;
+    const std::vector<TTicket> joined = JoinedWheel(*split, phases);
     if (!polished || joined.empty() || options.stop.stop_requested())
         return QuadrupleTickets(wheel, searched, joined);
-    const std::vector<TTicket> shrunk = SearchedWhole(searched, options, deadline, joined);
+    phases.deadline = deadline;
+    const std::vector<TTicket> shrunk = SearchedWhole(searched, phases, joined);
     return QuadrupleTickets(
         wheel, searched, shrunk.empty() || shrunk.size() >= joined.size() ? joined : shrunk);
 }
 
-bool BySortedNumbers(const TTicket& a, const TTicket& b)
+TGenerateResult Generated(const TMatrixParams& wheel, const TGenerateOptions& options,
+    TGenerateCall& call, TClock::time_point deadline)
 {
-    return FormatTicket(a) < FormatTicket(b);
+    TGenerateResult result;
+    result.tickets = SearchedWheel(wheel, options, call, deadline);
+    std::sort(result.tickets.begin(), result.tickets.end(), ByNumbers);
+    result.tickets.erase(
+        std::unique(result.tickets.begin(), result.tickets.end()), result.tickets.end());
+    result.interrupted = options.stop.stop_requested();
+    // The verifier has the last word: a wheel that fails it is never returned.
+    if (!result.tickets.empty()
+        && CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered != 0) {
+        result.tickets.clear();
+        result.verifyFailed = true;
+    }
+    if (result.tickets.empty() && !result.verifyFailed)
+        result.uncoveredLeft = std::min(call.fewestUncovered.load(),
+            Binomial(wheel.V, wheel.M) > SIZE_MAX
+                ? SIZE_MAX
+                : static_cast<std::size_t>(Binomial(wheel.V, wheel.M)));
+    result.targetReached
+        = !result.tickets.empty() && options.target != 0 && result.tickets.size() <= options.target;
+    return result;
 }
 
 } // namespace
@@ -226,10 +291,12 @@ std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel)
         return "V não pode passar de " + std::to_string(MaxWheelNumbers) + ".";
     if (AnyTicketCovers(wheel))
         return std::nullopt;
+    // Counted in 128 bits, bytes per draw times draws: C(128, 64) of them would wrap any less.
     const TUInt128 draws = Binomial(wheel.V, wheel.M);
-    if (draws > MaxStructureBytes
-        || TWheelSearch::BytesFor(static_cast<std::uint64_t>(draws)) > MaxStructureBytes) {
-        const TUInt128 mebibytes = draws * TWheelSearch::BytesFor(1) >> 20;
+    const std::uint64_t perDraw = TWheelSearch::BytesFor(1);
+    if (draws > MaxStructureBytes / perDraw) {
+        const TUInt128 mebibytes
+            = draws > TUInt128(1) << 120 ? (draws >> 20) * perDraw : draws * perDraw >> 20;
         return "C(" + std::to_string(wheel.V) + "," + std::to_string(wheel.M)
             + ") = " + FormatCountGrouped(draws) + " sorteios: a busca precisaria de "
             + FormatCountGrouped(mebibytes) + " MiB de memória, mais que 1 GiB.";
@@ -239,17 +306,8 @@ std::optional<std::string> GenerateRefusal(const TMatrixParams& wheel)
 
 TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions& options)
 {
-    TGenerateResult result;
-    result.tickets = SearchedWheel(wheel, options);
-    std::sort(result.tickets.begin(), result.tickets.end(), BySortedNumbers);
-    result.tickets.erase(
-        std::unique(result.tickets.begin(), result.tickets.end()), result.tickets.end());
-    result.interrupted = options.stop.stop_requested();
-    // The verifier has the last word: a wheel that fails it is never returned.
-    if (!result.tickets.empty()
-        && CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered != 0)
-        result.tickets.clear();
-    result.targetReached
-        = !result.tickets.empty() && options.target != 0 && result.tickets.size() <= options.target;
-    return result;
+    TGenerateCall call { .origin = TClock::now() };
+    const auto seconds = std::chrono::duration<double>(std::min(options.seconds, 1e9));
+    return Generated(
+        wheel, options, call, call.origin + std::chrono::duration_cast<TClock::duration>(seconds));
 }

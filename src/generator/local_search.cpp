@@ -1,17 +1,24 @@
 // SPDX-License-Identifier: MIT
 #include "generator/local_search.h"
 
+#include "generator/move_choice.h"
+
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <limits>
 
 namespace {
 
 // Draws a step may look at while scoring swaps: small wheels score every candidate swap, large
-// ones a random few.
+// ones a random few, and at least MinSwapsScored. (No measurement is kept: a larger budget makes
+// each step wiser and slower; the steps per second of large wheels depend on it directly.)
 constexpr std::uint64_t ScoringBudget = 1 << 15;
 constexpr std::uint64_t MinSwapsScored = 4;
-constexpr std::uint64_t GreedyBudget = 1 << 20; // draws looked at to choose one greedy ticket
+// Draws looked at to choose one greedy ticket, among at most GreedyCandidates: the greedy wheel's
+// size against the time it takes (49-06-04-04 in 1 s: a greedy cut to one candidate at half the
+// time leaves 24,090 tickets, cut at three quarters 20,140; see Search).
+constexpr std::uint64_t GreedyBudget = 1 << 20;
 constexpr std::uint64_t GreedyCandidates = 64;
 
 std::uint64_t SaturatedBinomial(int n, int k) // at most 2^31, so that two multiply safely
@@ -61,29 +68,57 @@ void TWheelSearch::Seed(std::span<const TTicket> tickets)
         AddTicket(ticket);
 }
 
-bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry)
+bool TWheelSearch::Start(const TGreedyLimits& limits)
 {
+    using TClock = std::chrono::steady_clock;
     // Each draw still uncovered, in order, gets a ticket holding it, grown number by number to
     // cover most; where that costs too much, the best of a few tickets holding the draw (or K
     // of its numbers) or T of its numbers and any others.
     std::uint64_t candidates
         = std::clamp<std::uint64_t>(GreedyBudget / m_ticketCost, 1, GreedyCandidates);
     bool extending = m_extending;
-    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
-        if (draw % 4096 == 0 && stop.stop_requested())
-            return false;
-        if (m_counts.Meets(draw) != 0)
-            continue;
-        if ((candidates > 1 || extending) && std::chrono::steady_clock::now() > hurry)
+    const std::uint64_t work = limits.steps == 0    ? UINT64_MAX
+        : limits.steps > UINT64_MAX / ScoringBudget ? UINT64_MAX
+                                                    : limits.steps * ScoringBudget;
+    const TClock::time_point deadline = limits.deadline;
+    // Whether to give up; the tickets turn quick past `hurry` or half the work.
+    auto GiveUp = [&] {
+        const bool late = limits.steps == 0 ? TClock::now() > deadline : m_greedyWork > work;
+        if (late || (limits.abandoned && limits.abandoned()))
+            return true;
+        if ((candidates > 1 || extending)
+            && (limits.steps == 0 ? TClock::now() > limits.hurry : m_greedyWork > work / 2))
             candidates = 1, extending = false;
+        return false;
+    };
+    // Whether a wheel is complete when it stops short: after a stop or past the deadline (not a
+    // step budget, which must give the same wheel every time), the rest is covered with quick
+    // tickets when that looks prompt.
+    auto EndEarly = [&](std::uint32_t draw) {
+        const bool cut
+            = limits.stop.stop_requested() || (limits.steps == 0 && TClock::now() > deadline);
+        return cut && limits.finishQuickly && !(limits.abandoned && limits.abandoned())
+            && QuickFinishFits() && FinishQuickly(draw, TClock::now() + StopGrace);
+    };
+    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+        if (m_counts.Meets(draw) != 0) {
+            if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
+                return EndEarly(draw);
+            continue;
+        }
+        if (GiveUp() || limits.stop.stop_requested())
+            return EndEarly(draw);
         const TTicket numbers = m_draws.Unrank(draw);
-        TTicket best = m_M >= m_K ? RandomSubset(numbers, m_K, m_random) : numbers;
+        TTicket best = numbers;
         if (extending) {
             best = Extended(best);
+        } else if (candidates == 1) {
+            best = QuickTicket(numbers);
         } else {
-            best |= RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
-            std::uint64_t most = candidates > 1 ? Gain(best) : 0;
-            for (std::uint64_t n = 1; n < candidates; ++n) {
+            best = QuickTicket(numbers);
+            std::uint64_t most = Gain(best);
+            // A careful ticket may look at a million draws: a stop cuts it short.
+            for (std::uint64_t n = 1; n < candidates && !limits.stop.stop_requested(); ++n) {
                 const TTicket inside = RandomSubset(numbers, m_T, m_random);
                 const TTicket ticket
                     = inside | RandomSubset(AllNumbers(m_V) & ~inside, m_K - m_T, m_random);
@@ -92,18 +127,73 @@ bool TWheelSearch::Start(const std::stop_token& stop, std::chrono::steady_clock:
             }
         }
         AddTicket(best);
+        m_greedyWork += m_ticketCost;
+        if (limits.report)
+            limits.report(UncoveredCount());
     }
-    DropRedundant();
+    DropRedundant(limits);
+    return true;
+}
+
+// K numbers holding the draw (or M of its numbers, if K < M): the first ticket that covers it.
+TTicket TWheelSearch::QuickTicket(TTicket draw)
+{
+    const TTicket best = m_M >= m_K ? RandomSubset(draw, m_K, m_random) : draw;
+    return best | RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
+}
+
+// Whether FinishQuickly would likely end within StopGrace. A quick ticket covers a share of
+// the draws still uncovered about as large as its share of all the draws, so covering U of D
+// draws takes about D · ln(U + 1) / (draws a ticket meets) tickets, and each of the U draws is
+// checked against half of them on average.
+bool TWheelSearch::QuickFinishFits() const
+{
+    constexpr double SecondsPerCheck = 2e-9; // one ticket against one draw: a popcount
+    const auto uncovered = static_cast<double>(UncoveredCount());
+    const double tickets = static_cast<double>(m_draws.Count()) * std::log(uncovered + 1)
+        / static_cast<double>(m_ticketCost);
+    return uncovered * tickets / 2 * SecondsPerCheck
+        <= std::chrono::duration<double>(StopGrace).count();
+}
+
+// Cut short, the draws from `from` on that no ticket covers yet each get a quick ticket. The
+// tickets added here are checked against each draw by their numbers, not counted: many times
+// quicker where a ticket meets many draws, but the counts stay those of the tickets before, so
+// the search cannot go on. False, and those tickets dropped, when `deadline` came first.
+bool TWheelSearch::FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline)
+{
+    const std::size_t counted = m_tickets.size();
+    for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline) {
+            m_tickets.resize(counted);
+            return false;
+        }
+        if (m_counts.Meets(draw) != 0)
+            continue;
+        const TTicket numbers = m_draws.Unrank(draw);
+        // The latest first: draws near in rank share most numbers, and so the tickets that cover
+        // them.
+        if (std::none_of(m_tickets.rbegin(),
+                m_tickets.rbegin() + static_cast<std::ptrdiff_t>(m_tickets.size() - counted),
+                [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; }))
+            m_tickets.push_back(QuickTicket(numbers));
+    }
+    m_finishedQuickly = true;
     return true;
 }
 
 // Tickets that cover nothing on their own go, in one pass: dropping one only makes the others'
-// coverage more their own.
-void TWheelSearch::DropRedundant()
+// coverage more their own. The wheel stays complete when the limits cut the pass short.
+void TWheelSearch::DropRedundant(const TGreedyLimits& limits)
 {
-    for (std::size_t i = m_tickets.size(); i-- > 0;)
+    for (std::size_t i = m_tickets.size(); i-- > 0;) {
         if (m_tickets.size() > 1 && m_counts.Loss(i) == 0)
             RemoveTicket(i);
+        if (i % 64 == 0
+            && (limits.stop.stop_requested() || std::chrono::steady_clock::now() > limits.deadline
+                || (limits.abandoned && limits.abandoned())))
+            return;
+    }
 }
 
 void TWheelSearch::AddTicket(TTicket ticket)
@@ -141,17 +231,8 @@ void TWheelSearch::Swap(std::size_t index, int out, int in)
 
 void TWheelSearch::Shrink()
 {
-    std::size_t chosen = 0;
-    std::uint64_t least = std::numeric_limits<std::uint64_t>::max();
-    std::uint64_t ties = 0;
-    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
-        const std::uint64_t loss = m_counts.Loss(i);
-        if (loss < least)
-            least = loss, chosen = i, ties = 1;
-        else if (loss == least && Random(++ties) == 0)
-            chosen = i;
-    }
-    RemoveTicket(chosen);
+    RemoveTicket(LeastLossAt(
+        m_tickets.size(), m_random, [this](std::size_t i) { return m_counts.Loss(i); }));
 }
 
 // Any uncovered draw, at random. (Repairing the heaviest of a few first, the longest
@@ -159,7 +240,7 @@ void TWheelSearch::Shrink()
 std::uint32_t TWheelSearch::PickUncovered()
 {
     const std::vector<std::uint32_t>& uncovered = m_counts.Uncovered();
-    return uncovered[Random(uncovered.size())];
+    return uncovered[RandomBelow(m_random, uncovered.size())];
 }
 
 void TWheelSearch::Step()
@@ -195,37 +276,24 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
     const std::uint64_t scored
         = std::min(swaps, std::max(MinSwapsScored, ScoringBudget / m_swapCost));
 
-    struct {
-        std::size_t ticket = 0;
-        int out = -1, in = -1;
-    } best;
-    std::int64_t bestScore = std::numeric_limits<std::int64_t>::min();
-    std::uint64_t ties = 0;
-    for (std::uint64_t n = 0; n < scored; ++n) {
-        const std::uint64_t pick = scored == swaps ? n : Random(swaps);
+    auto SwapAt = [&](std::uint64_t pick) {
         const std::size_t ticket = nearest[pick / (outs * ins)];
-        const int out = NthPosition(m_tickets[ticket] & ~draw, pick % outs);
-        const int in = NthPosition(draw & ~m_tickets[ticket], pick / outs % ins);
-        if (m_tabu.Forbids(ticket, in, m_step))
-            continue;
-        const std::int64_t score = SwapScore(m_tickets[ticket], out, in);
-        if (score > bestScore)
-            bestScore = score, best = { ticket, out, in }, ties = 1;
-        else if (score == bestScore && Random(++ties) == 0)
-            best = { ticket, out, in };
-    }
-    if (best.out < 0) { // every scored swap was tabu
-        const std::uint64_t pick = Random(swaps);
-        best.ticket = nearest[pick / (outs * ins)];
-        best.out = NthPosition(m_tickets[best.ticket] & ~draw, pick % outs);
-        best.in = NthPosition(draw & ~m_tickets[best.ticket], pick / outs % ins);
-    }
+        return TSwapMove { ticket, NthPosition(m_tickets[ticket] & ~draw, pick % outs),
+            NthPosition(draw & ~m_tickets[ticket], pick / outs % ins) };
+    };
+    const TSwapMove best = ChosenSwap(
+        swaps, scored, m_random, SwapAt,
+        [this](const TSwapMove& swap) { return m_tabu.Forbids(swap.ticket, swap.in, m_step); },
+        [this](const TSwapMove& swap) {
+            return SwapScore(m_tickets[swap.ticket], swap.out, swap.in);
+        });
     Swap(best.ticket, best.out, best.in);
-    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + Random(LongestTabu));
+    m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
 }
 
-std::uint64_t TWheelSearch::Gain(TTicket ticket) const
+std::uint64_t TWheelSearch::Gain(TTicket ticket)
 {
+    m_greedyWork += m_ticketCost;
     std::uint64_t gain = 0;
     m_counts.ForEachMetDraw(ticket, [&](std::uint32_t draw) {
         if (m_counts.Meets(draw) == 0)
@@ -244,17 +312,12 @@ void TWheelSearch::CheckCounts() const
 TTicket TWheelSearch::Extended(TTicket best)
 {
     while (SetSize(best) < m_K) {
-        TTicket chosen;
-        std::uint64_t most = 0, ties = 0;
+        TBestAtRandom<TTicket, std::uint64_t, std::greater<>> chosen;
         for (TTicket rest = AllNumbers(m_V) & ~best; !rest.Empty(); rest = WithoutLowest(rest)) {
             const TTicket bit = TTicket::Of(LowestPosition(rest));
-            const std::uint64_t gain = Gain(best | bit);
-            if (chosen.Empty() || gain > most)
-                chosen = bit, most = gain, ties = 1;
-            else if (gain == most && Random(++ties) == 0)
-                chosen = bit;
+            chosen.Offer(Gain(best | bit), bit, m_random);
         }
-        best |= chosen;
+        best |= chosen.Item();
     }
     return best;
 }

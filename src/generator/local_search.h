@@ -14,14 +14,42 @@
 #include "calculator/matrix.h"
 #include "generator/draw_counts.h"
 #include "generator/draw_index.h"
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
+#include "generator/tabu_list.h"
 
 #include <chrono>
 #include <cstdint>
+#include <functional>
 #include <random>
 #include <span>
 #include <stop_token>
 #include <vector>
+
+// How long the greedy wheel may take. Its careful tickets are each the best of several; its quick
+// ones the first that covers their draw, larger wheels but many times sooner.
+struct TGreedyLimits {
+    using TTime = std::chrono::steady_clock::time_point;
+    // After a stop request, or past the deadline, it covers the rest with quick tickets if that
+    // looks likely to take no more than StopGrace, and gives up otherwise or once that time is
+    // gone. A wheel finished so is complete, but the search cannot go on from it.
+    std::stop_token stop;
+    bool finishQuickly = true; // false: give up at once (another thread finishes its wheel)
+    TTime hurry = TTime::max(); // from here, the tickets are quick
+    TTime deadline = TTime::max(); // here it stops short
+    // When not 0, a step budget bounds it instead of the clock: it looks at no more draws than
+    // the scoring of this many steps may, the first half careful, then quick.
+    std::uint64_t steps = 0;
+    std::function<bool()> abandoned; // true: give up now (another thread failed or finished)
+    std::function<void(std::size_t uncovered)> report; // called at every ticket
+};
+
+// After a stop request or the deadline, how long the greedy wheel may go on with quick tickets to
+// leave a complete wheel: the player waits this long at most for a wheel that would otherwise be
+// none.
+// (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
+// against 3.3 million draws: a quarter of a second alone, over two seconds on two cores shared
+// by five busy processes.)
+inline constexpr auto StopGrace = std::chrono::seconds(3);
 
 class TWheelSearch {
 public:
@@ -30,11 +58,11 @@ public:
 
     // Takes these tickets first, before Start: the greedy wheel then only fills their holes.
     void Seed(std::span<const TTicket> tickets);
-    // Builds the greedy wheel; false when the stop came first. After `hurry` each ticket is
-    // the first that covers its draw: quick, if larger.
-    bool Start(const std::stop_token& stop, std::chrono::steady_clock::time_point hurry);
+    // Builds the greedy wheel, within the limits; false when it gave up before every draw was
+    // covered (the tickets then cover only some).
+    bool Start(const TGreedyLimits& limits);
 
-    bool Covered() const { return m_counts.Uncovered().empty(); }
+    bool Covered() const { return m_finishedQuickly || m_counts.Uncovered().empty(); }
     std::size_t UncoveredCount() const { return m_counts.Uncovered().size(); }
     const std::vector<TTicket>& Tickets() const { return m_tickets; }
 
@@ -47,22 +75,26 @@ public:
     static std::uint64_t BytesFor(std::uint64_t draws);
 
 private:
-    void DropRedundant();
+    void DropRedundant(const TGreedyLimits& limits);
+    bool QuickFinishFits() const;
+    bool FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
+    TTicket QuickTicket(TTicket draw);
     void AddTicket(TTicket ticket);
     void RemoveTicket(std::size_t index);
     std::int64_t SwapScore(TTicket ticket, int out, int in) const;
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
     void SwapStep(std::uint32_t hole);
-    std::uint64_t Gain(TTicket ticket) const;
+    std::uint64_t Gain(TTicket ticket);
     TTicket Extended(TTicket numbers);
-    std::uint64_t Random(std::uint64_t bound) { return m_random() % bound; }
     void CheckCounts() const;
 
     int m_V, m_K, m_T, m_M;
     const TDrawIndex& m_draws;
     std::mt19937_64 m_random;
     std::uint64_t m_step = 0;
+    std::uint64_t m_greedyWork = 0; // draws looked at by the greedy wheel
+    bool m_finishedQuickly = false; // the counts miss the last tickets: no more steps
     std::uint64_t m_swapCost; // draws one swap score looks at
     std::uint64_t m_ticketCost; // draws one ticket meets
     bool m_extending; // greedy tickets grow number by number where that is cheap

@@ -9,10 +9,17 @@
 
 namespace {
 
+// Four reports a second keep a progress bar moving; more would only cost the searches the lock.
 constexpr auto ProgressInterval = std::chrono::milliseconds(250);
 // The cyclic search numbers the orbit of every draw, once per shape: only where the draws are few.
+// (No measurement is kept: at 2^20 draws, numbering a shape takes about a second, and each shape
+// keeps four bytes per draw.)
 constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
-constexpr std::uint64_t OrbitSlice = 2048; // moves on one shape before the next has its turn
+// Moves on one shape before the next has its turn. (No measurement is kept: shorter turns
+// measure each shape's stall more finely, longer ones spend less on switching and reporting.)
+constexpr std::uint64_t OrbitSlice = 2048;
+// See TShapeTurns::Done. (No measurement is kept: larger factors give a slow shape more time
+// that the local search would otherwise have.)
 constexpr double StallFactor = 8;
 constexpr double LeastShare = 0.25;
 
@@ -46,13 +53,16 @@ struct TShapeTurns {
 std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t start)
 {
     const std::vector<TCyclicShape> shapes = CyclicShapes(run.wheel.V);
-    std::vector<TShapeTurns> turns;
-    for (std::size_t i = thread; i < shapes.size(); i += run.threads) {
-        turns.push_back({ std::make_unique<TOrbitSearch>(
-            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1)) });
-        turns.back().search->Start(start);
-    }
     const auto until = run.start + (run.deadline - run.start) / 2;
+    // Numbering a shape's orbits looks at every draw: it answers the stop and the clock too.
+    const auto abandoned = [&run, until] { return run.Over() || !run.StepsLeft(0, until); };
+    std::vector<TShapeTurns> turns;
+    for (std::size_t i = thread; i < shapes.size() && !abandoned(); i += run.threads) {
+        auto search = std::make_unique<TOrbitSearch>(
+            run.wheel, run.draws, shapes[i], SplitMix(run.options.seed + i + 1));
+        if (search->Start(start, abandoned))
+            turns.push_back({ std::move(search) });
+    }
     std::vector<TTicket> best;
     std::size_t smallest = start;
     // A search leaving the turns may have ended its last turn on a complete wheel.
@@ -75,7 +85,8 @@ std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t st
                     shape.smallest = size, shape.smallestAt = gone;
                 if (size < smallest) {
                     smallest = size, best = search.Tickets();
-                    if (run.Found(size))
+                    run.ShareSize(size);
+                    if (run.ReachesFloor(size))
                         return best;
                 }
                 if (shape.Done(gone))
@@ -109,31 +120,45 @@ double TSearchRun::ShareGone(std::uint64_t steps, TClock::time_point until) cons
     return std::chrono::duration<double>(TClock::now() - start) / (until - start);
 }
 
-bool TSearchRun::Found(std::size_t size)
+void TSearchRun::ShareSize(std::size_t size)
 {
     std::size_t shared = bestSize.load();
     while (size < shared && !bestSize.compare_exchange_weak(shared, size)) { }
-    if (size > floor)
-        return false;
     // With a step budget the threads never cut each other short: reproducible.
-    if (options.steps == 0)
+    if (ReachesFloor(size) && options.steps == 0)
         finished = true;
-    return true;
 }
 
 void TSearchRun::Report(std::size_t uncovered)
 {
-    if (!options.progress || !reporting.try_lock())
-        return;
-    std::lock_guard lock(reporting, std::adopt_lock);
-    const auto now = TClock::now();
-    if (now - lastReport < ProgressInterval)
-        return;
-    lastReport = now;
     const std::size_t best = bestSize.load();
-    options.progress({ .best = best == SIZE_MAX ? 0 : best,
+    reporter.Report(best == SIZE_MAX ? 0 : best, uncovered);
+}
+
+void TGenerateCall::NoteUncovered(std::size_t uncovered)
+{
+    std::size_t fewest = fewestUncovered.load();
+    while (uncovered < fewest && !fewestUncovered.compare_exchange_weak(fewest, uncovered)) { }
+}
+
+TProgressReporter::TProgressReporter(const TGenerateOptions& options, const TGenerateCall& call)
+    : m_progress(options.progress)
+    , m_origin(call.origin)
+{
+}
+
+void TProgressReporter::Report(std::size_t best, std::size_t uncovered)
+{
+    if (!m_progress || !m_reporting.try_lock())
+        return;
+    std::lock_guard lock(m_reporting, std::adopt_lock);
+    const auto now = TClock::now();
+    if (now - m_lastReport < ProgressInterval)
+        return;
+    m_lastReport = now;
+    m_progress({ .best = best,
         .uncovered = uncovered,
-        .elapsed = std::chrono::duration<double>(now - start).count() });
+        .elapsed = std::chrono::duration<double>(now - m_origin).count() });
 }
 
 std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
@@ -143,13 +168,23 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     search->Seed(run.seed);
     // The greedy wheel takes up to four fifths of the time at its best: its quick tickets leave a
     // far larger wheel than the search wins back (49-06-04-04 in 1 s: 24,090 tickets when cut at
-    // half the time, 20,140 from three quarters on). With a step budget, all it needs.
-    const auto hurry = run.options.steps != 0 ? TClock::time_point::max()
-                                              : run.start + (run.deadline - run.start) * 4 / 5;
-    if (!search->Start(run.options.stop, hurry))
+    // half the time, 20,140 from three quarters on). With a step budget, half of what the budget
+    // allows it (see TGreedyLimits).
+    TGreedyLimits limits { .stop = run.options.stop,
+        .finishQuickly = thread == 0,
+        .hurry = run.start + (run.deadline - run.start) * 4 / 5,
+        .deadline = run.deadline,
+        .steps = run.options.steps,
+        .abandoned = [&run] { return run.Abandoned(); },
+        .report = [&run](std::size_t uncovered) { run.Report(uncovered); } };
+    if (!search->Start(limits)) {
+        run.call.NoteUncovered(search->UncoveredCount());
         return {};
+    }
     std::vector<TTicket> best = search->Tickets();
-    if (run.Found(best.size()))
+    run.ShareSize(best.size());
+    // Stopped or out of time, the wheel may have been finished quickly: the search ends with it.
+    if (run.ReachesFloor(best.size()) || run.Over() || !run.StepsLeft(0, run.deadline))
         return best;
 
     if (run.seed.empty() && run.draws.Count() <= MostDrawsInOrbits)
@@ -161,14 +196,15 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
             if (thread % 2 == 0) {
                 search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
                 search->Seed(best);
-                search->Start({}, TClock::time_point::max()); // all covered: drops the redundant
+                search->Start(limits); // all covered: drops the redundant
             }
         }
 
     for (std::uint64_t steps = 0;;) {
         if (search->Covered() && search->Tickets().size() < best.size()) {
             best = search->Tickets();
-            if (run.Found(best.size()))
+            run.ShareSize(best.size());
+            if (run.ReachesFloor(best.size()))
                 break;
         }
         if (!run.StepsLeft(steps, run.deadline) || run.Over())

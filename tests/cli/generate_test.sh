@@ -89,5 +89,34 @@ for signal in INT TERM; do
         "$cli" conferir 25 5 3 3 "$work/out" | grep -qx "garantia confirmada"'
 done
 
+# Two signals at once (to the process and to its group, as from timeout or a terminal): the
+# second must not cost the wheel in hand.
+for attempt in 1 2 3; do
+    "$cli" gerar 13 6 3 3 --tempo 5000 >"$work/out" 2>"$work/err" &
+    generator=$!
+    sleep 1
+    kill -INT "$generator"
+    kill -INT "$generator"
+    wait "$generator"
+    code=$?
+    check "two signals keep the wheel ($attempt)" eval '[ $code = 130 ] &&
+        "$cli" conferir 13 6 3 3 "$work/out" | grep -qx "garantia confirmada"'
+done
+
+# A stop while the greedy wheel is built finishes it with quick tickets: a wheel is written.
+"$cli" gerar 25 15 11 15 --tempo 600 >"$work/out" 2>"$work/err" &
+generator=$!
+sleep 0.5
+kill -INT "$generator"
+wait "$generator"
+code=$?
+check "a stop during the greedy start writes a wheel" eval '[ $code = 130 ] &&
+    "$cli" conferir 25 15 11 15 "$work/out" | grep -qx "garantia confirmada"'
+
+# A step budget bounds the greedy start too: too few steps for any wheel say so, and write none.
+run 40 6 4 6 --passos 1
+check "a step budget too small for a wheel" eval '[ $code = 1 ] && [ ! -s "$work/out" ] &&
+    grep -q "^os passos dados não bastaram para um fechamento completo; ficaram [0-9.]* sorteios descobertos na tentativa mais adiantada$" "$work/err"'
+
 echo "$passed passed, $failures failed"
 [ "$failures" = 0 ]

@@ -4,7 +4,10 @@
 #include "generator/splits.h"
 
 #include <algorithm>
+#include <chrono>
 #include <gtest/gtest.h>
+#include <new>
+#include <stdexcept>
 #include <thread>
 
 namespace {
@@ -95,13 +98,99 @@ TEST(GenerateWheel, AStopKeepsTheBestWheelFound)
     }
 }
 
-TEST(GenerateWheel, AStopBeforeTheFirstWheelGivesNone)
+// A stop before any wheel exists: the greedy one is finished with quick tickets when that is
+// prompt, and otherwise none is returned, with what the greedy wheel left uncovered.
+TEST(GenerateWheel, AStopBeforeTheFirstWheelFinishesTheGreedyOneWhenPrompt)
 {
     std::stop_source stop;
     stop.request_stop();
-    const TGenerateResult result = GenerateWheel({ 25, 5, 3, 3 }, { .stop = stop.get_token() });
-    EXPECT_TRUE(result.interrupted);
-    EXPECT_TRUE(result.tickets.empty());
+    const TGenerateResult quick = GenerateWheel({ 25, 5, 3, 3 }, { .stop = stop.get_token() });
+    EXPECT_TRUE(quick.interrupted);
+    ExpectGuarantee(quick.tickets, { 25, 5, 3, 3 });
+
+    const TGenerateResult none
+        = GenerateWheel({ 40, 6, 4, 6 }, { .threads = 1, .stop = stop.get_token() });
+    EXPECT_TRUE(none.interrupted);
+    EXPECT_TRUE(none.tickets.empty());
+    EXPECT_FALSE(none.verifyFailed);
+    EXPECT_GT(none.uncoveredLeft, 0u);
+}
+
+// Numbers past 64 live in the sets' high word; past 99 their texts no longer sort as numbers.
+TEST(GenerateWheel, WheelsOverManyNumbersKeepTheirGuaranteeAndOrder)
+{
+    for (const TMatrixParams wheel :
+        { TMatrixParams { 70, 3, 2, 2 }, TMatrixParams { 101, 3, 2, 2 } }) {
+        SCOPED_TRACE(FormatMatrix(wheel));
+        const TGenerateResult result = GenerateWheel(wheel, { .steps = 50, .seed = 3 });
+        ExpectGuarantee(result.tickets, wheel);
+        EXPECT_TRUE(std::is_sorted(result.tickets.begin(), result.tickets.end(), ByNumbers));
+    }
+}
+
+// A search thread's failure (here a progress report that throws, as std::bad_alloc would from
+// the structures) reaches the caller, after the other threads stopped, instead of terminating.
+TEST(GenerateWheel, AnExceptionInASearchThreadReachesTheCaller)
+{
+    const auto started = std::chrono::steady_clock::now();
+    const TGenerateOptions options { .seconds = 600,
+        .threads = 2,
+        .progress = [](const TGenerateProgress&) { throw std::bad_alloc(); } };
+    EXPECT_THROW(GenerateWheel({ 25, 5, 3, 3 }, options), std::bad_alloc);
+
+    TGenerateOptions failing = options;
+    failing.progress = [](const TGenerateProgress&) { throw std::runtime_error("injected"); };
+    try {
+        GenerateWheel({ 25, 5, 3, 3 }, failing);
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& error) {
+        EXPECT_STREQ(error.what(), "injected");
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+}
+
+// Elapsed counts from the call, across a split's parts and the polishing pass after them.
+TEST(GenerateWheel, ProgressNeverRunsBackwards)
+{
+    std::vector<TGenerateProgress> reports;
+    const TGenerateResult result = GenerateWheel({ 18, 5, 3, 5 },
+        { .seconds = 1.5, .progress = [&reports](const TGenerateProgress& progress) {
+             reports.push_back(progress);
+         } });
+    ExpectGuarantee(result.tickets, { 18, 5, 3, 5 });
+    ASSERT_GE(reports.size(), 3u);
+    for (std::size_t i = 1; i < reports.size(); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_GE(reports[i].elapsed, reports[i - 1].elapsed);
+    }
+    EXPECT_GT(reports.back().elapsed, 0.75); // the polishing pass reported too
+}
+
+// Every phase keeps to the time and answers a stop, even where the greedy wheel alone would take
+// far longer: loose bounds that catch a search running on, not a benchmark.
+TEST(GenerateWheel, LargeQuadruplesKeepToTheTimeAndTheStop)
+{
+    const TMatrixParams wheel { 40, 6, 4, 6 };
+    for (const bool stopped : { false, true }) {
+        SCOPED_TRACE(stopped ? "stopped after 100 ms" : "0.3 s");
+        std::stop_source stop;
+        std::jthread stopper;
+        if (stopped)
+            stopper = std::jthread([&stop] {
+                std::this_thread::sleep_for(std::chrono::milliseconds(100));
+                stop.request_stop();
+            });
+        const auto started = std::chrono::steady_clock::now();
+        const TGenerateResult result = GenerateWheel(
+            wheel, { .seconds = stopped ? 600 : 0.3, .threads = 2, .stop = stop.get_token() });
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(8));
+        EXPECT_EQ(result.interrupted, stopped);
+        EXPECT_FALSE(result.verifyFailed);
+        if (result.tickets.empty())
+            EXPECT_GT(result.uncoveredLeft, 0u);
+        else
+            ExpectGuarantee(result.tickets, wheel);
+    }
 }
 
 TEST(WheelSplits, EveryDrawKeepsTNumbersInOnePart)
@@ -142,6 +231,11 @@ TEST(GenerateRefusal, NamesWhatCannotBeGenerated)
         { { 60, 6, 4, 10 },
             "C(60,10) = 75.394.027.566 sorteios: a busca precisaria de 1.438.026 MiB de memória, "
             "mais que 1 GiB." },
+        // The memory counted in 128 bits: bytes for so many draws would wrap a narrower count.
+        { { 128, 64, 10, 64 },
+            "C(128,64) = 23.951.146.041.928.082.866.135.587.776.380.551.750 sorteios: a busca "
+            "precisaria de 456.831.856.573.640.496.561.729.198.005.300 MiB de memória, mais que "
+            "1 GiB." },
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(FormatMatrix(c.wheel));

@@ -1,11 +1,16 @@
 // SPDX-License-Identifier: MIT
-#include "generator/search_memory.h"
+#include "generator/hole_weights.h"
 
 #include <algorithm>
 
 namespace {
 
+// Up to this many holes, every one gains weight at each step; beyond, raising them all would cost
+// more than the step itself, and only the repaired one does. (No measurement is kept: it trades
+// the weights' guidance against the cost of a step with many holes.)
 constexpr std::size_t HolesRaisedTogether = 1024;
+// The weights are 32 bits: at 2^30 they are all halved, which keeps their order, long before any
+// could wrap.
 constexpr std::uint32_t WeightCeiling = 1u << 30;
 
 } // namespace
@@ -27,22 +32,4 @@ bool THoleWeights::Raise(const std::vector<std::uint32_t>& uncovered, std::uint3
         for (std::uint32_t& weight : m_weights)
             weight = weight / 2 + 1;
     return ceiling;
-}
-
-TTabuList::TTabuList(int V)
-    : m_V(static_cast<std::size_t>(V))
-{
-}
-
-void TTabuList::Added(std::size_t tickets)
-{
-    m_until.resize(tickets * m_V, 0);
-}
-
-void TTabuList::Removed(std::size_t index)
-{
-    const std::size_t last = m_until.size() / m_V - 1;
-    std::copy_n(m_until.begin() + static_cast<std::ptrdiff_t>(last * m_V), m_V,
-        m_until.begin() + static_cast<std::ptrdiff_t>(index * m_V));
-    m_until.resize(last * m_V);
 }
