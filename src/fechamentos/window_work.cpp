@@ -55,6 +55,19 @@ QString CoverageText(const TCoverageReport& report)
     return text;
 }
 
+// Why a generation ended without a wheel, and how near it came.
+QString NoWheelText(const TGenerateResult& result, bool bySteps)
+{
+    const QString why = result.interrupted
+        ? QStringLiteral("Geração interrompida antes do primeiro")
+        : bySteps ? QStringLiteral("Os passos dados não bastaram para um")
+                  : QStringLiteral("O tempo dado não bastou para um");
+    return why
+        + QStringLiteral(" fechamento completo. Ficaram %1 sorteios descobertos na tentativa mais "
+                         "adiantada.")
+              .arg(Grouped(result.uncoveredLeft));
+}
+
 // The share of the draws checked, in thousandths; C(V, M) may need 125 bits.
 int PerMille(TUInt128 checked, TUInt128 draws)
 {
@@ -214,8 +227,11 @@ void TFechamentosWindow::GenerateFinished()
         return;
     }
     TGenerateResult& result = *generated;
-    if (result.tickets.empty()) {
-        ShowResult(QStringLiteral("Geração interrompida antes do primeiro fechamento completo."));
+    if (result.verifyFailed) {
+        ShowResult(QStringLiteral("Falha interna do gerador: o fechamento gerado não passou na "
+                                  "conferência final, e as cartelas ficaram como estavam."));
+    } else if (result.tickets.empty()) {
+        ShowResult(NoWheelText(result, m_generateBySteps));
     } else {
         const std::size_t count = result.tickets.size();
         Tickets->SetTickets(std::move(result.tickets));

@@ -60,6 +60,7 @@ private slots:
     void mirrorTwiceGivesTheOriginal();
     void generatesAWheelTheCheckAccepts_data();
     void generatesAWheelTheCheckAccepts();
+    void aGenerationCutShortSaysWhyAndKeepsTheTickets();
     void stoppingALongCheckLeavesTheWindowUsable();
     void closingDuringALongCheckStopsIt();
     void badTicketsAreListedAndNothingIsTaken_data();
@@ -176,6 +177,22 @@ void TFechamentosWindowTest::generatesAWheelTheCheckAccepts()
     RunWork(m_window->CheckButton);
     QVERIFY2(Result().endsWith(QStringLiteral(" 0 sem garantia — garantia confirmada")),
         qPrintable(Result()));
+}
+
+void TFechamentosWindowTest::aGenerationCutShortSaysWhyAndKeepsTheTickets()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 40, 6, 4, 6 });
+    m_window->SetGenerateBudget(1, 7); // far too few steps for a first wheel
+    RunWork(m_window->GenerateButton);
+    QVERIFY2(Result().startsWith(QStringLiteral("Os passos dados não bastaram para um fechamento "
+                                                "completo. Ficaram ")),
+        qPrintable(Result()));
+    QVERIFY2(
+        Result().endsWith(QStringLiteral(" sorteios descobertos na tentativa mais adiantada.")),
+        qPrintable(Result()));
+    QCOMPARE(m_window->Tickets->Tickets().size(), std::size_t(82));
 }
 
 void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
