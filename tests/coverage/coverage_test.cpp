@@ -164,7 +164,8 @@ TEST(CheckCoverage, StopsWhenAsked)
 
 TEST(CheckCoverage, StopsMidwayWhenAsked)
 {
-    // 155 million draws, nearly all holes: every method is stopped from its first progress.
+    // 155 million draws, nearly all holes: every method is stopped from its first progress in
+    // the draws, past its table.
     const std::vector<TTicket> one = { Ticket({ 1, 2, 3, 4, 5 }) };
     for (TCoverageMethod method :
         { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap }) {
@@ -173,7 +174,11 @@ TEST(CheckCoverage, StopsMidwayWhenAsked)
         const TCoverageReport report = CheckCoverage(one, 30, 5, 15,
             { .threads = 2,
                 .stop = stop.get_token(),
-                .progress = [&stop](TUInt128) { stop.request_stop(); },
+                .progress =
+                    [&stop](const TCoverageProgress& progress) {
+                        if (progress.checked > 0)
+                            stop.request_stop();
+                    },
                 .method = method });
         EXPECT_TRUE(report.interrupted);
         EXPECT_GT(report.checked, 0u);
