@@ -166,12 +166,16 @@ private:
     // The bit set from the numbers at positions `from` on, the ones before unchanged.
     void SetFrom(int from)
     {
+        // In registers: reading back the words just stored would stall on the stores.
+        TWord lo = m_lo[from], hi = m_hi[from];
         for (int j = from; j < m_M; ++j) {
             const int n = m_numbers[j];
-            m_lo[j + 1] = m_lo[j] | (n < 64 ? Bit(n) : 0);
-            m_hi[j + 1] = m_hi[j] | (n < 64 ? 0 : Bit(n));
+            lo |= n < 64 ? Bit(n) : 0;
+            hi |= n < 64 ? 0 : Bit(n);
+            m_lo[j + 1] = lo;
+            m_hi[j + 1] = hi;
         }
-        m_draw = { m_lo[m_M], m_hi[m_M] };
+        m_draw = { lo, hi };
     }
 
     int m_V, m_M, m_fixed;
