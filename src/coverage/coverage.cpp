@@ -17,9 +17,9 @@
 
 namespace {
 
-// A check this short (its estimate, in seconds) runs on one thread: it is over before a second
-// thread would have started. Starting and joining a thread takes some 50 µs on the 2-core
-// machine of plan.cpp; the estimates err long, so 10 ms leaves a wide margin.
+// A check this short (its estimate, in seconds) runs on one thread. Starting and joining a thread
+// measured 30 µs, 140 µs the first time, on the 2-core machine of plan.cpp (2026); a second
+// thread saves at most half of a 10 ms check, and the estimates err long.
 constexpr double SmallCheckSeconds = 0.01;
 
 // The draws that begin with the same one or two numbers, in lexicographic order.

@@ -255,7 +255,8 @@ public:
 private:
     static constexpr std::size_t NoCover = ~std::size_t { 0 };
     // Tickets between looks at the work done, for wheels so long that one draw's scan outlasts
-    // a beat: a look costs a compare, and 4096 comparisons are a few microseconds.
+    // a beat: a look costs a compare, and 4096 comparisons take 8 µs at the measured 2 ns each
+    // (ScanSecondsPerWork in plan.cpp), well inside a beat.
     static constexpr std::size_t Chunk = 4096;
 
     int Shared(const TTicket& draw, std::size_t t) const
@@ -300,7 +301,9 @@ private:
     int m_T, m_M;
     std::span<const TTicket> m_tickets;
     // The tickets that covered the last draws, the latest first: neighbouring draws differ in a
-    // number or two, so these are the likeliest to cover the next.
+    // number or two, so these are the likeliest to cover the next. Four, measured with
+    // bench/coverage on its scan shapes (2026, 2 shared cores): one was 10–20% slower on all
+    // three; eight was faster on two and 25% slower on "random 10^6 25-15-11-15".
     static constexpr std::size_t Recent = 4;
     std::size_t m_recent[Recent] = {};
     // The last numbers that complete the draw's other numbers to a covered draw, as found so far.

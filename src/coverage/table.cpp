@@ -11,15 +11,17 @@
 
 namespace {
 
-// Below this many marks, one thread marks with plain writes: 2^24 marks take about a quarter of
-// a second at the measured 16 ns a mark in a cached table (TableMarkWork × TableSecondsPerWork
-// in plan.cpp), so a shorter table is over before sharing it and its atomic writes would pay.
-constexpr double ParallelMarkingWork = 1 << 24;
+// Below this many marks, one thread marks with plain writes. Measured with bench/coverage (2026,
+// 2 shared cores): the bitmap of "random 10^6 25-15-14-15", 1.5·10^7 marks, took 0.30 s of wall
+// time shared among two threads against 0.45–0.79 s on one, for the same CPU time. 2^20 marks
+// are some 16 ms at 16 ns a mark (TableMarkWork × TableSecondsPerWork in plan.cpp), where a
+// thread's start and join (30–140 µs here) costs under 1%.
+constexpr double ParallelMarkingWork = 1 << 20;
 
 // Calls visit(rank) for each r-subset of numbers[0..k − 1] (0-based, ascending) with its rank
 // in the combinatorial number system: Σ C(a_i, i + 1) over its numbers a_1 < a_2 < …, until
-// `stop` is asked (looked at every 2^16 subsets, a quarter of a millisecond at 4 ns a subset:
-// a ticket can hold billions).
+// `stop` is asked (looked at every 2^16 subsets, about a millisecond at 16 ns a mark: a ticket
+// can hold billions).
 template<class Visit>
 void ForEachSubsetRank(
     const int* numbers, int k, int r, const std::stop_token& stop, const Visit& visit)
