@@ -367,7 +367,7 @@ public:
         , m_sizes(static_cast<std::size_t>((m_M + 1) * m_T))
     {
         m_ranks[0].push_back(0); // the empty set
-        m_reach[0] = m_T == 1 ? Mask(0) : TTicket {};
+        SetReach(0, m_T == 1 ? Mask(0) : TTicket {});
     }
 
     TTaskResult Run()
@@ -377,7 +377,7 @@ public:
         const int fixed[2] = { m_task.first, m_task.second };
         const int count = m_task.second < 0 ? 1 : 2;
         for (int i = 0; i < count; ++i) {
-            if (Has(m_reach[m_depth], fixed[i])) {
+            if (Has(Reach(m_depth), fixed[i])) {
                 m_tally.Checked(m_binomial(m_V - 1 - fixed[count - 1], m_M - count));
                 return m_tally.Finish();
             }
@@ -397,6 +397,14 @@ private:
                     : TTicket { m_masks[rank], 0 };
     }
 
+    TTicket Reach(int depth) const { return { m_reachLo[depth], m_reachHi[depth] }; }
+
+    void SetReach(int depth, TTicket reach)
+    {
+        m_reachLo[depth] = reach.lo;
+        m_reachHi[depth] = reach.hi;
+    }
+
     // Appends x to the prefix, which stays uncovered.
     void Push(int x)
     {
@@ -413,7 +421,7 @@ private:
                 to.push_back(from[i] + add);
             m_tally.Work(sizes[j - 1]);
         }
-        TTicket reach = m_reach[m_depth];
+        TTicket reach = Reach(m_depth);
         const std::vector<std::uint64_t>& top = m_ranks[T - 1];
         for (std::size_t i = sizes[T - 1]; i < top.size(); ++i) {
             const TTicket mask = Mask(top[i]);
@@ -422,7 +430,7 @@ private:
         }
         m_numbers[m_depth] = x;
         (x < 64 ? m_prefix.lo : m_prefix.hi) |= Bit(x);
-        m_reach[++m_depth] = reach;
+        SetReach(++m_depth, reach);
     }
 
     void Pop()
@@ -439,7 +447,7 @@ private:
     {
         const int room = m_M - m_depth; // numbers still to choose
         const int last = m_numbers[m_depth - 1];
-        const TTicket& reach = m_reach[m_depth];
+        const TTicket reach = Reach(m_depth);
         if (room == 1) {
             const TTicket range = Range(last + 1, m_V - 1);
             const TTicket open { range.lo & ~reach.lo, range.hi & ~reach.hi };
@@ -481,7 +489,8 @@ private:
     int m_depth = 0;
     int m_numbers[MaxWheelNumbers]; // the prefix's numbers, 0-based, ascending
     TTicket m_prefix;
-    TTicket m_reach[MaxWheelNumbers + 1]; // [depth]
+    // [depth]: plain words, as an array of sets would be zeroed for every task.
+    TWord m_reachLo[MaxWheelNumbers + 1], m_reachHi[MaxWheelNumbers + 1];
 };
 
 template<class Bits, template<class, bool> class Judge, bool Wide>

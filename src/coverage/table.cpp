@@ -12,11 +12,11 @@
 namespace {
 
 // Below this many marks, one thread marks with plain writes. Measured with bench/coverage (2026,
-// 2 shared cores): the bitmap of "random 10^6 25-15-14-15", 1.5·10^7 marks, took 0.30 s of wall
-// time shared among two threads against 0.45–0.79 s on one, for the same CPU time. 2^20 marks
-// are some 16 ms at 16 ns a mark (TableMarkWork × TableSecondsPerWork in plan.cpp), where a
-// thread's start and join (30–140 µs here) costs under 1%.
-constexpr double ParallelMarkingWork = 1 << 20;
+// 2 shared cores, runs interleaved): the bitmap of "random 10^6 25-15-14-15", 1.5·10^7 marks,
+// shared among two threads from 2^20 marks on, took 25% more CPU time in atomic writes for no
+// gain in wall time. 2^24 marks are a quarter of a second at 16 ns a mark (TableMarkWork ×
+// TableSecondsPerWork in plan.cpp).
+constexpr double ParallelMarkingWork = 1 << 24;
 
 // Calls visit(rank) for each r-subset of numbers[0..k − 1] (0-based, ascending) with its rank
 // in the combinatorial number system: Σ C(a_i, i + 1) over its numbers a_1 < a_2 < …, until
@@ -35,13 +35,15 @@ void ForEachSubsetRank(
     std::iota(chosen, chosen + r, 0);
     std::uint64_t partial[MaxWheelNumbers + 1]; // partial[j]: the rank of the first j chosen
     partial[0] = 0;
-    for (int grown = 0; grown >= 0; grown = NextCombination(chosen, r, k, r - 1)) {
-        for (int j = grown; j < r; ++j)
-            partial[j + 1] = partial[j] + weights(numbers[chosen[j]], j + 1);
+    const auto add
+        = [&](int j) { partial[j + 1] = partial[j] + weights.Stored(numbers[chosen[j]], j + 1); };
+    for (int j = 0; j < r; ++j)
+        add(j);
+    do {
         visit(partial[r]);
         if (++visited % SubsetsPerLook == 0 && stop.stop_requested())
             return;
-    }
+    } while (NextCombination(chosen, r, k, r - 1, add) >= 0);
 }
 
 // Calls mark(rank, ticket, shared) for each r-subset of each ticket; threads share the work
@@ -58,6 +60,7 @@ bool ForEachTicketSubset(
     const auto ticketsPerBeat = static_cast<std::size_t>(
         std::max(1.0, static_cast<double>(TCheckPulse::WorkPerBeat) / perTicket));
     const std::stop_token stop = pulse.Halt().get_token();
+    const bool shared = threads > 1;
     RunParts(threads, pulse.Halt(), [&](unsigned part) {
         std::size_t owed = 0;
         for (std::size_t t = part; t < tickets.size(); t += threads) {
@@ -68,8 +71,8 @@ bool ForEachTicketSubset(
                 numbers[k++] = std::countr_zero(bits);
             for (std::uint64_t bits = ticket.hi; bits; bits &= bits - 1)
                 numbers[k++] = 64 + std::countr_zero(bits);
-            ForEachSubsetRank(
-                numbers, k, r, stop, [&](std::uint64_t rank) { mark(rank, ticket, threads > 1); });
+            ForEachSubsetRank(numbers, k, r, stop,
+                [&mark, &ticket, shared](std::uint64_t rank) { mark(rank, ticket, shared); });
             if (++owed == ticketsPerBeat) {
                 if (!pulse.ContinueAfterTickets(owed))
                     return;
@@ -99,17 +102,20 @@ std::optional<std::vector<std::uint64_t>> BuildCheckTable(TCoverageMethod method
     if (method == TCoverageMethod::Table) {
         const std::size_t words = V <= 64 ? 1 : 2;
         table.assign(words * static_cast<std::size_t>(Binomial(V, T - 1)), 0);
+        // Captured by value: read through references, they were loaded again after every mark.
+        std::uint64_t* const masks = table.data();
         done = ForEachTicketSubset(tickets, T - 1, threads, pulse,
-            [&](std::uint64_t rank, const TTicket& ticket, bool shared) {
-                Or(table[words * rank], ticket.lo, shared);
+            [masks, words](std::uint64_t rank, const TTicket& ticket, bool shared) {
+                Or(masks[words * rank], ticket.lo, shared);
                 if (words == 2)
-                    Or(table[words * rank + 1], ticket.hi, shared);
+                    Or(masks[words * rank + 1], ticket.hi, shared);
             });
     } else if (method == TCoverageMethod::Bitmap) {
         table.assign(static_cast<std::size_t>(Binomial(V, T)) / 64 + 1, 0);
+        std::uint64_t* const bits = table.data();
         done = ForEachTicketSubset(
-            tickets, T, threads, pulse, [&](std::uint64_t rank, const TTicket&, bool shared) {
-                Or(table[rank / 64], std::uint64_t { 1 } << (rank % 64), shared);
+            tickets, T, threads, pulse, [bits](std::uint64_t rank, const TTicket&, bool shared) {
+                Or(bits[rank / 64], std::uint64_t { 1 } << (rank % 64), shared);
             });
     }
     return done ? std::optional(std::move(table)) : std::nullopt;
