@@ -11,6 +11,7 @@
 // DIR (or $MATRIZ_WHEELS) holds the greedy coverings and the random Mega-Sena wheel; without it
 // those shapes are left out.
 #include "coverage/coverage.h"
+#include "wheels/combinations.h"
 #include "wheels/wheel_file.h"
 
 #include <algorithm>
@@ -23,6 +24,7 @@
 #include <ctime>
 #include <fstream>
 #include <functional>
+#include <numeric>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,19 +74,10 @@ template<class Run> TTiming Time(const Run& run)
 template<class Visit> void ForEachDraw(int V, int M, const Visit& visit)
 {
     std::vector<int> c(static_cast<std::size_t>(M));
-    for (int i = 0; i < M; ++i)
-        c[static_cast<std::size_t>(i)] = i;
-    for (;;) {
+    std::iota(c.begin(), c.end(), 0);
+    do
         visit(c);
-        int i = M - 1;
-        while (i >= 0 && c[static_cast<std::size_t>(i)] == V - M + i)
-            --i;
-        if (i < 0)
-            return;
-        ++c[static_cast<std::size_t>(i)];
-        for (std::size_t j = static_cast<std::size_t>(i) + 1; j < c.size(); ++j)
-            c[j] = c[j - 1] + 1;
-    }
+    while (NextCombination(c.data(), M, V, M - 1) >= 0);
 }
 
 TTicket Set(const std::vector<int>& numbers) // 0-based

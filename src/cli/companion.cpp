@@ -11,6 +11,8 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
+#include <exception>
+#include <new>
 #include <optional>
 #include <string>
 #include <vector>
@@ -187,7 +189,15 @@ int Dispatch(std::span<const std::string_view> args)
 
 int RunCompanion(std::span<const std::string_view> args)
 {
-    const int code = Dispatch(args);
+    int code = ExitBadInput;
+    // The engine's failures (memory running out among them) reach here from its threads too.
+    try {
+        code = Dispatch(args);
+    } catch (const std::bad_alloc&) {
+        std::fputs("matriz-cli: memória insuficiente\n", stderr);
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "matriz-cli: %s\n", e.what());
+    }
     // A result that never reached its reader is no success.
     if (std::fflush(stdout) != 0 || std::ferror(stdout)) {
         std::fprintf(stderr, "matriz-cli: erro de escrita: %s\n", std::strerror(errno));

@@ -43,20 +43,21 @@ std::string FormatDuration(double seconds)
     return amount(std::ceil(seconds)) + " s";
 }
 
-std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double estimate)
+std::string FormatProgress(
+    const TCoverageProgress& progress, TUInt128 total, double elapsed, double estimate)
 {
-    const double share = total ? static_cast<double>(done) / static_cast<double>(total) : 1;
+    const double share = std::clamp(progress.done, 0.0, 1.0);
     char percent[16];
     std::snprintf(percent, sizeof percent, "%.1f%%", 100 * share);
     std::replace(percent, percent + sizeof percent, '.', ',');
     std::string left = "?";
-    if (done > 0 && elapsed > 0)
+    if (share > 0 && elapsed > 0)
         left = FormatDuration(elapsed * (1 - share) / share);
-    else if (estimate > 0)
-        left = FormatDuration(std::max(estimate - elapsed, 1.0));
+    else if (estimate - elapsed >= 1)
+        left = FormatDuration(estimate - elapsed);
     // The time left first: a narrow terminal cuts the end.
-    return std::string(percent) + "  faltam cerca de " + left + "  " + FormatCountGrouped(done)
-        + " de " + FormatCountGrouped(total) + " sorteios";
+    return std::string(percent) + "  faltam cerca de " + left + "  "
+        + FormatCountGrouped(progress.checked) + " de " + FormatCountGrouped(total) + " sorteios";
 }
 
 TProgressLine::TProgressLine(TUInt128 total, double estimate)
@@ -82,17 +83,17 @@ TProgressLine::TProgressLine(TUInt128 total, double estimate)
 
 TProgressLine::~TProgressLine() = default;
 
-void TProgressLine::Update(TUInt128 done)
+void TProgressLine::Update(const TCoverageProgress& progress)
 {
     std::lock_guard lock(m_mutex);
-    m_done = done;
+    m_progress = progress;
 }
 
 void TProgressLine::Draw(std::chrono::steady_clock::time_point start)
 {
     const double elapsed
         = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    std::string text = FormatProgress(m_done, m_total, elapsed, m_estimate);
+    std::string text = FormatProgress(m_progress, m_total, elapsed, m_estimate);
     // One column short of the width: a character in the last column makes some terminals wrap.
     text.resize(std::min(text.size(), TerminalWidth() - 1));
     std::fprintf(stderr, "\r%s\033[K", text.c_str());

@@ -17,9 +17,11 @@
 // 3e7 ⇒ "347 dias", 3e9 ⇒ "95 anos".
 std::string FormatDuration(double seconds);
 
-// The line's text: 1634380 of 3268760 after 2 s ⇒ "50,0%  faltam cerca de 2 s  1.634.380 de
-// 3.268.760 sorteios". Before any progress the time left is `estimate` less the time spent.
-std::string FormatProgress(TUInt128 done, TUInt128 total, double elapsed, double estimate);
+// The line's text: half done, 1634380 of 3268760 draws checked after 2 s ⇒ "50,0%  faltam
+// cerca de 2 s  1.634.380 de 3.268.760 sorteios". The time left follows the share done; before
+// any, it is `estimate` less the time spent, and "?" once that is under a second.
+std::string FormatProgress(
+    const TCoverageProgress& progress, TUInt128 total, double elapsed, double estimate);
 
 class TProgressLine {
 public:
@@ -30,14 +32,14 @@ public:
     TProgressLine& operator=(const TProgressLine&) = delete;
 
     // From any thread.
-    void Update(TUInt128 done);
+    void Update(const TCoverageProgress& progress);
 
 private:
     void Draw(std::chrono::steady_clock::time_point start);
 
     TUInt128 m_total;
     double m_estimate;
-    TUInt128 m_done = 0;
+    TCoverageProgress m_progress;
     std::mutex m_mutex;
     std::condition_variable_any m_wake;
     std::jthread m_thread; // last: stopped and joined first

@@ -150,9 +150,10 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         TInterruptWatch interrupt; // before the check's threads, which inherit its signal mask
         TProgressLine progress(Binomial(wheel.V, wheel.M), plan.seconds);
         report = CheckCoverage(*tickets, wheel.V, wheel.T, wheel.M,
-            { .threads = 0, .stop = interrupt.Token(), .progress = [&progress](TUInt128 done) {
-                 progress.Update(done);
-             } });
+            { .threads = 0,
+                .stop = interrupt.Token(),
+                .progress
+                = [&progress](const TCoverageProgress& done) { progress.Update(done); } });
     }
     if (report.interrupted) {
         Write(stderr, "interrompido após " + FormatCountGrouped(report.checked) + " sorteios\n");

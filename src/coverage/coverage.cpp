@@ -2,54 +2,25 @@
 #include "coverage/coverage.h"
 
 #include "coverage/kernels.h"
+#include "coverage/parts.h"
 #include "coverage/plan.h"
 #include "coverage/table.h"
+#include "wheels/combinations.h"
 
 #include <algorithm>
 #include <atomic>
-#include <chrono>
-#include <mutex>
 #include <numeric>
 #include <optional>
+#include <stdexcept>
+#include <string>
 #include <thread>
 
 namespace {
 
+// A check this short (its estimate, in seconds) runs on one thread. Starting and joining a thread
+// measured 30 µs, 140 µs the first time, on the 2-core machine of plan.cpp (2026); a second
+// thread saves at most half of a 10 ms check, and the estimates err long.
 constexpr double SmallCheckSeconds = 0.01;
-
-using TScanKernel = TTaskResult (*)(const TScanInput&, TCheckTask, TCheckPulse&);
-using TWalkKernel = TTaskResult (*)(const TTableInput&, TCheckTask, TCheckPulse&);
-using TLookKernel = TTaskResult (*)(const TBitmapInput&, TCheckTask, TCheckPulse&);
-
-// Progress and stop requests for all threads: the kernels call in about every millisecond of
-// work, and the caller hears of the progress a few times a second.
-class TSharedPulse final : public TCheckPulse {
-public:
-    explicit TSharedPulse(const TCoverageOptions& options)
-        : m_options(options)
-    {
-    }
-
-    bool Beat(TUInt128 draws) override
-    {
-        std::lock_guard lock(m_mutex);
-        m_checked += draws;
-        const auto now = std::chrono::steady_clock::now();
-        if (m_options.progress && now - m_lastProgress >= ProgressInterval) {
-            m_lastProgress = now;
-            m_options.progress(m_checked);
-        }
-        return !m_options.stop.stop_requested();
-    }
-
-private:
-    static constexpr auto ProgressInterval = std::chrono::milliseconds(50);
-
-    const TCoverageOptions& m_options;
-    std::mutex m_mutex;
-    TUInt128 m_checked = 0;
-    std::chrono::steady_clock::time_point m_lastProgress;
-};
 
 // The draws that begin with the same one or two numbers, in lexicographic order.
 std::vector<TCheckTask> Tasks(int V, int M)
@@ -70,22 +41,14 @@ std::vector<TCheckTask> Tasks(int V, int M)
 std::vector<TTicket> FirstDraws(int V, int M)
 {
     std::vector<TTicket> draws;
-    std::vector<int> c(static_cast<std::size_t>(M));
-    std::iota(c.begin(), c.end(), 1);
-    while (draws.size() < MaxUncoveredShown) {
+    int numbers[MaxWheelNumbers];
+    std::iota(numbers, numbers + M, 0);
+    do {
         TTicket draw;
-        for (int n : c)
-            draw.Add(n);
+        for (int i = 0; i < M; ++i)
+            draw |= TTicket::Of(numbers[i]);
         draws.push_back(draw);
-        int i = M - 1;
-        while (i >= 0 && c[static_cast<std::size_t>(i)] == V - M + i + 1)
-            --i;
-        if (i < 0)
-            break;
-        ++c[static_cast<std::size_t>(i)];
-        for (std::size_t j = static_cast<std::size_t>(i) + 1; j < c.size(); ++j)
-            c[j] = c[j - 1] + 1;
-    }
+    } while (draws.size() < MaxUncoveredShown && NextCombination(numbers, M, V, M - 1) >= 0);
     return draws;
 }
 
@@ -94,26 +57,33 @@ unsigned ThreadsFor(const TCoverageOptions& options)
     return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
 }
 
-// Every task on `threads` threads, each result in its task's place.
+// Every task on `threads` threads, each result in its task's place; stops at the pulse's halt.
 template<class RunTask>
 std::vector<TTaskResult> RunTasks(
-    const std::vector<TCheckTask>& tasks, unsigned threads, const RunTask& run)
+    const std::vector<TCheckTask>& tasks, unsigned threads, TCheckPulse& pulse, const RunTask& run)
 {
     std::vector<TTaskResult> results(tasks.size());
     std::atomic<std::size_t> next = 0;
-    std::atomic<bool> stopped = false;
-    const auto work = [&] {
-        for (std::size_t i; !stopped && (i = next.fetch_add(1)) < tasks.size();) {
-            results[i] = run(tasks[i]);
-            if (results[i].stopped)
-                stopped = true;
-        }
-    };
-    std::vector<std::jthread> helpers;
-    for (std::size_t i = 1; i < std::min<std::size_t>(threads, tasks.size()); ++i)
-        helpers.emplace_back(work);
-    work();
+    const std::stop_token halted = pulse.Halt().get_token();
+    RunParts(static_cast<unsigned>(std::min<std::size_t>(threads, tasks.size())), pulse.Halt(),
+        [&](unsigned) {
+            for (std::size_t i; !halted.stop_requested() && (i = next.fetch_add(1)) < tasks.size();)
+                results[i] = run(tasks[i]);
+        });
     return results;
+}
+
+void Validate(std::span<const TTicket> tickets, int V, int T, int M)
+{
+    if (V < 1 || V > MaxWheelNumbers || M < 1 || M > V || T < 0)
+        throw std::invalid_argument("conferência impossível: é preciso 1 ≤ M ≤ V ≤ "
+            + std::to_string(MaxWheelNumbers) + " e T ≥ 0 (V = " + std::to_string(V)
+            + ", T = " + std::to_string(T) + ", M = " + std::to_string(M) + ")");
+    const TTicket outside = ~AllNumbers(V);
+    for (const TTicket& ticket : tickets)
+        if (!(ticket & outside).Empty())
+            throw std::invalid_argument(
+                "conferência impossível: uma cartela tem números além de " + std::to_string(V));
 }
 
 } // namespace
@@ -138,6 +108,7 @@ TCoveragePlan PlanCoverage(std::span<const TTicket> tickets, int V, int T, int M
 TCoverageReport CheckCoverage(
     std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options)
 {
+    Validate(tickets, V, T, M);
     TCoverageReport report;
     report.draws = Binomial(V, M);
     report.hardwarePopcount
@@ -160,44 +131,25 @@ TCoverageReport CheckCoverage(
 
     unsigned threads = ThreadsFor(options);
     const TCoveragePlan plan
-        = EstimateCoverage(covering, V, T, M, threads, report.hardwarePopcount);
-    report.method = options.method != TCoverageMethod::Automatic ? options.method : plan.method;
-    // A check of a few milliseconds is over before a second thread would have started.
+        = EstimateCoverage(covering, V, T, M, threads, report.hardwarePopcount, options.method);
+    report.method = plan.method;
     if (options.threads == 0 && plan.seconds * threads < SmallCheckSeconds)
         threads = 1;
-    const TCheckShape shape { V, T, M };
-    const std::vector<TCheckTask> tasks = Tasks(V, M);
-    TSharedPulse pulse(options);
-    std::vector<TTaskResult> results;
-    if (report.method == TCoverageMethod::Bitmap) {
-        const auto bits = BuildSubsetBitmap(covering, V, T, threads, options.stop);
-        if (!bits) {
-            report.interrupted = true;
-            return report;
-        }
-        const TLookKernel look
-            = report.hardwarePopcount ? popcnt_kernel::Look : portable_kernel::Look;
-        const TBitmapInput input { shape, *bits };
-        results
-            = RunTasks(tasks, threads, [&](TCheckTask task) { return look(input, task, pulse); });
-    } else if (report.method == TCoverageMethod::Table) {
-        const auto masks = BuildCoverTable(covering, V, T, threads, options.stop);
-        if (!masks) {
-            report.interrupted = true;
-            return report;
-        }
-        const TWalkKernel walk
-            = report.hardwarePopcount ? popcnt_kernel::Walk : portable_kernel::Walk;
-        const TTableInput input { shape, *masks };
-        results
-            = RunTasks(tasks, threads, [&](TCheckTask task) { return walk(input, task, pulse); });
-    } else {
-        const TScanKernel scan
-            = report.hardwarePopcount ? popcnt_kernel::Scan : portable_kernel::Scan;
-        const TScanInput input { shape, covering };
-        results
-            = RunTasks(tasks, threads, [&](TCheckTask task) { return scan(input, task, pulse); });
+    // Stopped by the caller, or by a thread that failed.
+    std::stop_source halt;
+    const std::stop_callback forward(options.stop, [&halt] { halt.request_stop(); });
+    TCheckPulse pulse(options, halt, report.draws, covering.size(), plan.buildShare);
+    const std::optional<std::vector<std::uint64_t>> table
+        = BuildCheckTable(report.method, covering, V, T, threads, pulse);
+    if (!table) {
+        report.interrupted = true;
+        return report;
     }
+    const TCheckInput input { { V, T, M }, report.method, covering, *table };
+    const auto check
+        = report.hardwarePopcount ? &CheckTask<THardwareBits> : &CheckTask<TPortableBits>;
+    const std::vector<TTaskResult> results = RunTasks(
+        Tasks(V, M), threads, pulse, [&](TCheckTask task) { return check(input, task, pulse); });
 
     for (const TTaskResult& result : results) {
         report.checked += result.checked;

@@ -32,12 +32,19 @@ bool HardwarePopcountAvailable();
 // The table's memory, and the ranks each thread keeps, must fit in this; otherwise the scan runs.
 inline constexpr std::size_t MaxCoverageTableBytes = std::size_t { 256 } << 20;
 
+// How far a check has come. Its table is built before any draw is checked, and may take longer
+// than the walk through the draws: `done` weighs both by their estimated times.
+struct TCoverageProgress {
+    double done = 0; // the share of the whole check done, 0 to 1
+    TUInt128 checked = 0; // the draws checked so far, out of C(V, M)
+};
+
 struct TCoverageOptions {
     unsigned threads = 0; // 0: one per core
     std::stop_token stop; // a stop request ends the check early
-    // The draws checked so far, out of C(V, M): called from the checking threads several times a
-    // second, never two calls at once. It must be quick.
-    std::function<void(TUInt128 checked)> progress;
+    // Called from the checking threads up to 20 times a second, never two calls at once; it must
+    // be quick. What it throws ends the check and comes out of CheckCoverage.
+    std::function<void(const TCoverageProgress&)> progress;
     TCoverageMethod method = TCoverageMethod::Automatic; // forced by tests and benchmarks
     TPopcount popcount = TPopcount::Automatic; // Hardware where the processor lacks it: Portable
 };
@@ -46,6 +53,7 @@ struct TCoverageOptions {
 struct TCoveragePlan {
     TCoverageMethod method = TCoverageMethod::Scan; // never Automatic
     double seconds = 0; // the estimated time on this kind of machine with the threads given
+    double buildShare = 0; // the share of `seconds` spent building the method's table
 };
 
 TCoveragePlan PlanCoverage(
@@ -61,6 +69,7 @@ struct TCoverageReport {
     bool hardwarePopcount = false; // whether it counted bits with the processor's instruction
 };
 
-// Needs 1 ≤ M ≤ V ≤ 128 and T ≥ 0; tickets are sets of numbers 1..V.
+// Needs 1 ≤ M ≤ V ≤ 128 and T ≥ 0; tickets are sets of numbers 1..V. Throws what a thread of
+// the check threw (std::bad_alloc, or the progress callback's exception) once all have ended.
 TCoverageReport CheckCoverage(
     std::span<const TTicket> tickets, int V, int T, int M, const TCoverageOptions& options = {});

@@ -1,12 +1,13 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The hot loops of the guarantee check, behind coverage.cpp. They are compiled twice, once for
-// any x86-64 and once with the POPCNT instruction (coverage_kernel_popcnt.cpp); coverage.cpp
-// picks one copy at start-up. Each loop checks one task: the draws that begin with the task's
-// one or two numbers, in lexicographic order.
+// The hot loops of the guarantee check, behind coverage.cpp. One template on the way bits are
+// counted, instantiated twice: for any x86-64 (kernels_portable.cpp) and with the POPCNT
+// instruction (kernels_popcnt.cpp); coverage.cpp picks one at start-up. Each call checks one
+// task: the draws that begin with the task's one or two numbers, in lexicographic order.
 
 #include "coverage/coverage.h"
+#include "coverage/pulse.h"
 
 #include <cstdint>
 #include <span>
@@ -24,51 +25,29 @@ struct TTaskResult {
     bool stopped = false;
 };
 
-// The kernels' link to the rest of the check: they hand in the draws checked and the work done
-// since their last call, about every millisecond of work whatever the wheel's size, and stop
-// when it answers false.
-class TCheckPulse {
-public:
-    static constexpr std::uint64_t WorkPerBeat = 1 << 18;
-
-    virtual bool Beat(TUInt128 draws) = 0;
-
-protected:
-    ~TCheckPulse() = default;
-};
-
 struct TCheckShape {
     int V = 0, T = 0, M = 0;
 };
 
-// The tickets of the per-ticket scan: at least one, each of T numbers or more.
-struct TScanInput {
+// What a method reads. The scan: the tickets, at least one, each of T numbers or more. The
+// table: for each set S of T − 1 numbers, by its rank in the combinatorial number system, the
+// union of the tickets that hold S (a draw that holds S and a number x of that union is
+// covered), one word per set when V ≤ 64, two (lo, hi) otherwise. The bitmap: one bit per set
+// of T numbers, by rank, whether some ticket holds it.
+struct TCheckInput {
     TCheckShape shape;
+    TCoverageMethod method = TCoverageMethod::Scan; // never Automatic
     std::span<const TTicket> tickets;
+    std::span<const std::uint64_t> table; // the table's masks or the bitmap's words
 };
 
-// For each set S of T − 1 numbers, by its rank in the combinatorial number system, the union of
-// the tickets that hold S: a draw that holds S and a number x of that union is covered. Masks are
-// one word per set when V ≤ 64, two (lo, hi) otherwise.
-struct TTableInput {
-    TCheckShape shape;
-    std::span<const std::uint64_t> masks;
-};
+// The bit-count policies, each defined only in its own translation unit: the one with POPCNT is
+// compiled with -mpopcnt, so no inline function that counts bits may be seen by both.
+struct TPortableBits;
+struct THardwareBits;
 
-// One bit per set of T numbers of 1..V, by rank: whether some ticket holds it.
-struct TBitmapInput {
-    TCheckShape shape;
-    std::span<const std::uint64_t> bits;
-};
+template<class Bits>
+TTaskResult CheckTask(const TCheckInput& input, TCheckTask task, TCheckPulse& pulse);
 
-// The same loops twice: for any x86-64, and with the POPCNT instruction.
-namespace portable_kernel {
-TTaskResult Scan(const TScanInput& input, TCheckTask task, TCheckPulse& pulse);
-TTaskResult Walk(const TTableInput& input, TCheckTask task, TCheckPulse& pulse);
-TTaskResult Look(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse);
-} // namespace portable_kernel
-namespace popcnt_kernel {
-TTaskResult Scan(const TScanInput& input, TCheckTask task, TCheckPulse& pulse);
-TTaskResult Walk(const TTableInput& input, TCheckTask task, TCheckPulse& pulse);
-TTaskResult Look(const TBitmapInput& input, TCheckTask task, TCheckPulse& pulse);
-} // namespace popcnt_kernel
+extern template TTaskResult CheckTask<TPortableBits>(const TCheckInput&, TCheckTask, TCheckPulse&);
+extern template TTaskResult CheckTask<THardwareBits>(const TCheckInput&, TCheckTask, TCheckPulse&);

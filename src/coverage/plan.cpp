@@ -9,7 +9,7 @@
 
 namespace {
 
-// Both methods' work is counted in units of about one ticket comparison. The seconds a unit takes
+// The methods' work is counted in units of about one ticket comparison. The seconds a unit takes
 // were measured on a shared 2-core x86-64 with POPCNT (2026) by bench/coverage (its "estimate"
 // column beside the measured times) and bench/coverage_interrupt (the rate of a scan of 10^6
 // tickets): each figure is the slowest seen, so that estimates err long.
@@ -49,14 +49,20 @@ double ScanWork(int V, int K, int T, int M, double n)
     return Choose(V, M) * (ScanDrawWork + std::min(compared, n));
 }
 
+// A method's work: building its table, then walking the draws.
+struct TWork {
+    double build = 0, walk = 0;
+};
+
 // Marking, then the prefixes the walk enters: a prefix of d numbers is entered when the one
 // before it is not covered, and extended (its subsets' ranks written) when it is not covered
 // either.
-double TableWork(int V, int K, int T, int M, double n)
+TWork TableWork(int V, int K, int T, int M, double n)
 {
     const double bytes = Choose(V, T - 1) * (V <= 64 ? 8 : 16);
-    double work
+    const double build
         = n * Choose(K, T - 1) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork);
+    double work = 0;
     double parentOpen = 1;
     for (int d = 1; d < M; ++d) {
         const double open = NoneCovers(CoverChance(V, K, T, d), n);
@@ -66,17 +72,17 @@ double TableWork(int V, int K, int T, int M, double n)
         work += Choose(V - M + d, d) * (parentOpen + open * ranks);
         parentOpen = open;
     }
-    return work;
+    return { build, work };
 }
 
 // Marking, then for each draw a step of the walk and its T-subsets until a marked one, T
 // additions each; a covered draw is taken as found halfway.
-double BitmapWork(int V, int K, int T, int M, double n)
+TWork BitmapWork(int V, int K, int T, int M, double n)
 {
     const double bytes = Choose(V, T) / 8;
     const double open = NoneCovers(CoverChance(V, K, T, M), n);
-    return n * Choose(K, T) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork)
-        + Choose(V, M) * (ScanDrawWork + Choose(M, T) * T * (open + (1 - open) / 2));
+    return { n * Choose(K, T) * (bytes > CachedTableBytes ? UncachedMarkWork : TableMarkWork),
+        Choose(V, M) * (ScanDrawWork + Choose(M, T) * T * (open + (1 - open) / 2)) };
 }
 
 double TableBytes(int V, int T, int M, unsigned threads)
@@ -110,8 +116,8 @@ std::span<const TTicket> CoveringTickets(
     return kept;
 }
 
-TCoveragePlan EstimateCoverage(
-    std::span<const TTicket> covering, int V, int T, int M, unsigned threads, bool hardwarePopcount)
+TCoveragePlan EstimateCoverage(std::span<const TTicket> covering, int V, int T, int M,
+    unsigned threads, bool hardwarePopcount, TCoverageMethod method)
 {
     TCoveragePlan plan;
     if (covering.empty() || T == 0 || T > M)
@@ -124,23 +130,34 @@ TCoveragePlan EstimateCoverage(
         numbers += covering[i].Count();
     const int K = static_cast<int>(std::lround(numbers / static_cast<double>(sample)));
 
-    const double scan = ScanWork(V, K, T, M, n) * ScanSecondsPerWork
-        * (hardwarePopcount ? 1 : PortablePopcountSlowdown);
-    const double table = TableWork(V, K, T, M, n) * TableSecondsPerWork;
-    const double bitmap = BitmapWork(V, K, T, M, n) * TableSecondsPerWork;
     const double bound = static_cast<double>(MaxCoverageTableBytes);
-    const double tableBytes = TableBytes(V, T, M, threads);
-    const double bitmapBytes = Choose(V, T) / 8;
-    plan.method = TCoverageMethod::Scan;
-    double best = scan;
-    if (tableBytes <= bound && table < best) {
-        plan.method = TCoverageMethod::Table;
-        best = table;
-    }
-    if (bitmapBytes <= bound && bitmap < best) {
-        plan.method = TCoverageMethod::Bitmap;
-        best = bitmap;
-    }
-    plan.seconds = best / threads;
+    const TWork table = TableWork(V, K, T, M, n), bitmap = BitmapWork(V, K, T, M, n);
+    const struct {
+        TCoverageMethod method;
+        TWork work; // in seconds
+        bool fits;
+    } costs[] = {
+        { TCoverageMethod::Scan,
+            { 0,
+                ScanWork(V, K, T, M, n) * ScanSecondsPerWork
+                    * (hardwarePopcount ? 1 : PortablePopcountSlowdown) },
+            true },
+        { TCoverageMethod::Table,
+            { table.build * TableSecondsPerWork, table.walk * TableSecondsPerWork },
+            TableBytes(V, T, M, threads) <= bound },
+        { TCoverageMethod::Bitmap,
+            { bitmap.build * TableSecondsPerWork, bitmap.walk * TableSecondsPerWork },
+            Choose(V, T) / 8 <= bound },
+    };
+    const auto total = [](const TWork& work) { return work.build + work.walk; };
+    const auto* chosen = &costs[0];
+    for (const auto& cost : costs)
+        if (method == TCoverageMethod::Automatic
+                ? cost.fits && total(cost.work) < total(chosen->work)
+                : cost.method == method)
+            chosen = &cost;
+    plan.method = chosen->method;
+    plan.seconds = total(chosen->work) / threads;
+    plan.buildShare = plan.seconds > 0 ? chosen->work.build / total(chosen->work) : 0;
     return plan;
 }

@@ -14,6 +14,7 @@
 std::span<const TTicket> CoveringTickets(
     std::span<const TTicket> tickets, int T, std::vector<TTicket>& kept);
 
-// The plan for tickets given by CoveringTickets, on `threads` threads (at least 1).
+// The plan for tickets given by CoveringTickets, on `threads` threads (at least 1), with the
+// cheapest method that fits or the one given.
 TCoveragePlan EstimateCoverage(std::span<const TTicket> covering, int V, int T, int M,
-    unsigned threads, bool hardwarePopcount);
+    unsigned threads, bool hardwarePopcount, TCoverageMethod method = TCoverageMethod::Automatic);

@@ -68,14 +68,6 @@ QString NoWheelText(const TGenerateResult& result, bool bySteps)
               .arg(Grouped(result.uncoveredLeft));
 }
 
-// The share of the draws checked, in thousandths; C(V, M) may need 125 bits.
-int PerMille(TUInt128 checked, TUInt128 draws)
-{
-    const TUInt128 done = draws >= ProgressSteps ? checked / (draws / ProgressSteps)
-                                                 : checked * ProgressSteps / draws;
-    return int(std::min<TUInt128>(done, ProgressSteps));
-}
-
 // The work's result; an exception from the core (memory running out) stays on this side of the
 // event loop and comes back as its text.
 template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, QString& failure)
@@ -155,10 +147,9 @@ void TFechamentosWindow::CheckButtonClick()
     m_checkWatcher.setFuture(
         QtConcurrent::run([tickets = Tickets->Tickets(), wheel, stop = m_stop.get_token()](
                               QPromise<TCoverageReport>& promise) {
-            const TUInt128 draws = Binomial(wheel.V, wheel.M);
             promise.addResult(CheckCoverage(tickets, wheel.V, wheel.T, wheel.M,
-                { .stop = stop, .progress = [&promise, draws](TUInt128 checked) {
-                     promise.setProgressValue(PerMille(checked, draws));
+                { .stop = stop, .progress = [&promise](const TCoverageProgress& progress) {
+                     promise.setProgressValue(int(progress.done * ProgressSteps));
                  } }));
         }));
 }

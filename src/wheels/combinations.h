@@ -8,9 +8,11 @@
 // Steps `c` to the next combination in lexicographic order, growing a position up to `last`
 // (r − 1 for the plain next one; a smaller one skips every combination that shares c[0..last])
 // and restarting those after it: the position that grew, or −1 after the last combination.
+// changed(j) is called for each position j given a new member, in ascending order, as it is
+// set: what a caller keeps per prefix (a rank, a bit set) follows in the same pass.
 //   n = 5, r = 3: {0, 1, 4} ⇒ {0, 2, 3} (1)   {0, 2, 3} with last 1 ⇒ {0, 3, 4} (1)   {2, 3, 4} ⇒
 //   −1
-inline int NextCombination(int* c, int r, int n, int last)
+template<class Changed> int NextCombination(int* c, int r, int n, int last, Changed&& changed)
 {
     int i = last;
     while (i >= 0 && c[i] == n - r + i)
@@ -18,9 +20,17 @@ inline int NextCombination(int* c, int r, int n, int last)
     if (i < 0)
         return -1;
     ++c[i];
-    for (int j = i + 1; j < r; ++j)
+    changed(i);
+    for (int j = i + 1; j < r; ++j) {
         c[j] = c[j - 1] + 1;
+        changed(j);
+    }
     return i;
+}
+
+inline int NextCombination(int* c, int r, int n, int last)
+{
+    return NextCombination(c, r, n, last, [](int) {});
 }
 
 // Steps `c` to the next combination in colexicographic order (by the largest member, then the

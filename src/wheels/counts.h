@@ -37,6 +37,13 @@ public:
                               : m_values[static_cast<std::size_t>(n * (m_maxK + 1) + k)];
     }
 
+    // The same for 0 ≤ n ≤ maxN and 0 ≤ k ≤ maxK, without the range check (the table holds 0
+    // where k > n): for the hottest loops, where a rank is summed per subset.
+    Value Stored(int n, int k) const
+    {
+        return m_values[static_cast<std::size_t>(n * (m_maxK + 1) + k)];
+    }
+
 private:
     Value& At(int n, int k) { return m_values[static_cast<std::size_t>(n * (m_maxK + 1) + k)]; }
 

@@ -3,6 +3,9 @@
 #include "support/tickets.h"
 
 #include <gtest/gtest.h>
+#include <random>
+#include <stdexcept>
+#include <thread>
 #include <vector>
 
 namespace {
@@ -164,7 +167,8 @@ TEST(CheckCoverage, StopsWhenAsked)
 
 TEST(CheckCoverage, StopsMidwayWhenAsked)
 {
-    // 155 million draws, nearly all holes: every method is stopped from its first progress.
+    // 155 million draws, nearly all holes: every method is stopped from its first progress in
+    // the draws, past its table.
     const std::vector<TTicket> one = { Ticket({ 1, 2, 3, 4, 5 }) };
     for (TCoverageMethod method :
         { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap }) {
@@ -173,12 +177,193 @@ TEST(CheckCoverage, StopsMidwayWhenAsked)
         const TCoverageReport report = CheckCoverage(one, 30, 5, 15,
             { .threads = 2,
                 .stop = stop.get_token(),
-                .progress = [&stop](TUInt128) { stop.request_stop(); },
+                .progress =
+                    [&stop](const TCoverageProgress& progress) {
+                        if (progress.checked > 0)
+                            stop.request_stop();
+                    },
                 .method = method });
         EXPECT_TRUE(report.interrupted);
         EXPECT_GT(report.checked, 0u);
         EXPECT_LT(report.checked, report.draws);
     }
+}
+
+// The answer the slow way: every draw, as numbers in lexicographic order, against every ticket.
+struct TBruteForce {
+    unsigned checked = 0, uncovered = 0;
+    std::vector<TTicket> firstUncovered;
+};
+
+void AddDraws(const std::vector<TTicket>& tickets, int V, int T, int M, int from, TTicket draw,
+    TBruteForce& answer)
+{
+    if (M == 0) {
+        ++answer.checked;
+        for (const TTicket& ticket : tickets) {
+            int shared = 0;
+            for (int n = 1; n <= V; ++n)
+                shared += ticket.Has(n) && draw.Has(n);
+            if (shared >= T)
+                return;
+        }
+        ++answer.uncovered;
+        if (answer.firstUncovered.size() < MaxUncoveredShown)
+            answer.firstUncovered.push_back(draw);
+        return;
+    }
+    for (int n = from; n <= V - M + 1; ++n) {
+        TTicket longer = draw;
+        longer.Add(n);
+        AddDraws(tickets, V, T, M - 1, n + 1, longer, answer);
+    }
+}
+
+TBruteForce BruteForce(const std::vector<TTicket>& tickets, int V, int T, int M)
+{
+    TBruteForce answer;
+    AddDraws(tickets, V, T, M, 1, {}, answer);
+    return answer;
+}
+
+TTicket RandomTicket(int V, int K, std::mt19937& random)
+{
+    TTicket ticket;
+    while (ticket.Count() < K)
+        ticket.Add(std::uniform_int_distribution(1, V)(random));
+    return ticket;
+}
+
+// Every method, with and without the processor's bit count, on one and two threads.
+void ExpectEveryWayAgrees(const std::vector<TTicket>& tickets, int V, int T, int M)
+{
+    const TBruteForce expected = BruteForce(tickets, V, T, M);
+    std::vector<TPopcount> popcounts = { TPopcount::Portable };
+    if (HardwarePopcountAvailable())
+        popcounts.push_back(TPopcount::Hardware);
+    for (TCoverageMethod method :
+        { TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap })
+        for (TPopcount popcount : popcounts)
+            for (unsigned threads : { 1u, 2u }) {
+                SCOPED_TRACE(::testing::Message()
+                    << "method " << static_cast<int>(method) << ", popcount "
+                    << static_cast<int>(popcount) << ", threads " << threads);
+                const TCoverageReport report = CheckCoverage(tickets, V, T, M,
+                    { .threads = threads, .method = method, .popcount = popcount });
+                EXPECT_EQ(report.checked, expected.checked);
+                EXPECT_EQ(report.uncovered, expected.uncovered);
+                EXPECT_EQ(report.firstUncovered, expected.firstUncovered);
+                EXPECT_FALSE(report.interrupted);
+            }
+}
+
+TEST(CheckCoverage, AgreesWithTheBruteForceOnRandomSmallWheels)
+{
+    std::mt19937 random(20261215);
+    const auto between
+        = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    for (int round = 0; round < 150; ++round) {
+        const int V = between(2, 14), K = between(1, V - 1), M = between(1, V);
+        // T = 0 and T above M or K are settled before any draw; the rest walk the draws.
+        const int T = between(0, 8) == 0 ? between(0, V) : between(1, std::min(K, M));
+        std::vector<TTicket> tickets(static_cast<std::size_t>(between(0, 12)));
+        for (TTicket& ticket : tickets)
+            ticket = RandomTicket(V, K, random);
+        if (!tickets.empty() && between(0, 4) == 0) // a short ticket, which covers nothing
+            tickets[static_cast<std::size_t>(between(0, int(tickets.size()) - 1))]
+                = RandomTicket(V, between(0, std::max(0, T - 1)), random);
+        SCOPED_TRACE(::testing::Message()
+            << "round " << round << ": V " << V << ", K " << K << ", T " << T << ", M " << M << ", "
+            << tickets.size() << " tickets");
+        ExpectEveryWayAgrees(tickets, V, T, M);
+    }
+}
+
+TEST(CheckCoverage, AgreesWithTheBruteForceBeyondSixtyFour)
+{
+    std::mt19937 random(70);
+    for (const auto& [K, T, M] : { std::tuple { 30, 1, 2 }, std::tuple { 20, 2, 2 },
+             std::tuple { 25, 2, 3 }, std::tuple { 40, 3, 3 } }) {
+        SCOPED_TRACE(::testing::Message() << "K " << K << ", T " << T << ", M " << M);
+        std::vector<TTicket> tickets(6);
+        for (TTicket& ticket : tickets)
+            ticket = RandomTicket(70, K, random);
+        ExpectEveryWayAgrees(tickets, 70, T, M);
+    }
+}
+
+TEST(CheckCoverage, RefusesImpossibleChecksWithAMessage)
+{
+    const struct {
+        const char* name;
+        std::vector<TTicket> tickets;
+        int V, T, M;
+        const char* message;
+    } cases[] = {
+        { "M above V", Fano, 7, 2, 8, "1 ≤ M ≤ V ≤ 128" },
+        { "M = 0", Fano, 7, 0, 0, "1 ≤ M ≤ V ≤ 128" },
+        { "V above 128", {}, 129, 2, 2, "1 ≤ M ≤ V ≤ 128" },
+        { "T below 0", Fano, 7, -1, 2, "T ≥ 0" },
+        { "a ticket beyond V", Fano, 6, 2, 2, "além de 6" },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            CheckCoverage(c.tickets, c.V, c.T, c.M);
+            ADD_FAILURE() << "no exception";
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+// A failure in a checking or marking thread (here the progress callback, called from them)
+// ends the check and comes out of CheckCoverage on the caller's thread, not std::terminate.
+class CheckCoverageFailure : public ::testing::TestWithParam<TCoverageMethod> { };
+
+TEST_P(CheckCoverageFailure, ComesBackFromAHelperThread)
+{
+    const std::thread::id caller = std::this_thread::get_id();
+    const auto progress = [caller](const TCoverageProgress&) {
+        if (std::this_thread::get_id() != caller)
+            throw std::runtime_error("progresso recusado");
+        // Long enough that the helper is the next to report: the pulse reports 20 times a
+        // second at most.
+        std::this_thread::sleep_for(std::chrono::milliseconds(60));
+    };
+    const std::vector<TTicket> one = { Ticket({ 1, 2, 3, 4, 5 }) };
+    try {
+        CheckCoverage(one, 30, 5, 15, { .threads = 2, .progress = progress, .method = GetParam() });
+        ADD_FAILURE() << "no exception";
+    } catch (const std::runtime_error& e) {
+        EXPECT_STREQ(e.what(), "progresso recusado");
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(EveryMethod, CheckCoverageFailure,
+    ::testing::Values(TCoverageMethod::Scan, TCoverageMethod::Table, TCoverageMethod::Bitmap));
+
+TEST(CheckCoverage, CountsTheTableInItsProgress)
+{
+    // 10,000 tickets of 15 numbers, each with 3003 sets of 10 to mark before the first draw.
+    std::mt19937 random(10'000);
+    std::vector<TTicket> tickets(10'000);
+    for (TTicket& ticket : tickets)
+        ticket = RandomTicket(25, 15, random);
+    std::vector<TCoverageProgress> seen;
+    const TCoverageReport report = CheckCoverage(tickets, 25, 11, 15,
+        { .threads = 2,
+            .progress = [&seen](const TCoverageProgress& progress) { seen.push_back(progress); },
+            .method = TCoverageMethod::Table });
+    EXPECT_FALSE(report.interrupted);
+    ASSERT_FALSE(seen.empty());
+    EXPECT_EQ(seen.front().checked, 0u);
+    EXPECT_GT(seen.front().done, 0);
+    for (std::size_t i = 1; i < seen.size(); ++i) {
+        EXPECT_GE(seen[i].done, seen[i - 1].done);
+        EXPECT_GE(seen[i].checked, seen[i - 1].checked);
+    }
+    EXPECT_LE(seen.back().done, 1);
 }
 
 } // namespace

@@ -1,0 +1,48 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Work shared among threads whose failures come back to the caller.
+
+#include <exception>
+#include <mutex>
+#include <stop_token>
+#include <thread>
+#include <vector>
+
+// Calls work(part) for each part 0..parts − 1, part 0 on the calling thread and each other on a
+// thread of its own, and returns once all have ended. The first exception of any part (a
+// std::bad_alloc, a throwing progress callback) asks `stop` to stop the others, which must
+// watch it, and is thrown again here after every thread is joined.
+template<class Work> void RunParts(unsigned parts, std::stop_source& stop, const Work& work)
+{
+    std::exception_ptr failure;
+    std::mutex failureMutex;
+    const auto fail = [&] {
+        {
+            std::lock_guard lock(failureMutex);
+            if (!failure)
+                failure = std::current_exception();
+        }
+        stop.request_stop();
+    };
+    const auto guarded = [&](unsigned part) {
+        try {
+            work(part);
+        } catch (...) {
+            fail();
+        }
+    };
+    {
+        std::vector<std::jthread> helpers;
+        try {
+            helpers.reserve(parts);
+            for (unsigned part = 1; part < parts; ++part)
+                helpers.emplace_back(guarded, part);
+            guarded(0);
+        } catch (...) { // no thread to be had: the parts started are stopped
+            fail();
+        }
+    } // joined
+    if (failure)
+        std::rethrow_exception(failure);
+}
