@@ -47,12 +47,13 @@ public:
     template<class Visit>
     void ForEachSwappedDraw(TTicket ticket, int out, int in, Visit&& visit) const
     {
-        const TTicket kept = ticket & ~TTicket::Of(out);
-        const TTicket neither = AllNumbers(m_V) & ~ticket & ~TTicket::Of(in);
+        const TTicket lost = TTicket::Of(out), gained = TTicket::Of(in);
+        const TTicket kept = ticket & ~lost;
+        const TTicket neither = AllNumbers(m_V) & ~ticket & ~gained;
         ForEachSubset(kept, m_T - 1, [&](TTicket inside) {
             ForEachSubset(neither, m_M - m_T, [&](TTicket outside) {
-                visit(m_draws.Rank(inside | outside | TTicket::Of(out)),
-                    m_draws.Rank(inside | outside | TTicket::Of(in)));
+                const TTicket others = inside | outside;
+                visit(m_draws.Rank(others | lost), m_draws.Rank(others | gained));
             });
         });
     }

@@ -97,8 +97,13 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
     auto EndEarly = [&](std::uint32_t draw) {
         const bool cut
             = limits.stop.stop_requested() || (limits.steps == 0 && TClock::now() > deadline);
-        return cut && limits.finishQuickly && !(limits.abandoned && limits.abandoned())
-            && QuickFinishFits() && FinishQuickly(draw, TClock::now() + StopGrace);
+        if (!cut || !limits.finishQuickly || (limits.abandoned && limits.abandoned()))
+            return false;
+        const TFinishCost cost = QuickFinishCost();
+        const double grace = std::chrono::duration<double>(StopGrace).count();
+        if (cost.counted <= std::min(cost.checked, grace))
+            return FinishCounted(draw, TClock::now() + StopGrace);
+        return cost.checked <= grace && FinishQuickly(draw, TClock::now() + StopGrace);
     };
     for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
         if (m_counts.Meets(draw) != 0) {
@@ -142,18 +147,37 @@ TTicket TWheelSearch::QuickTicket(TTicket draw)
     return best | RandomSubset(AllNumbers(m_V) & ~best, m_K - SetSize(best), m_random);
 }
 
-// Whether FinishQuickly would likely end within StopGrace. A quick ticket covers a share of
-// the draws still uncovered about as large as its share of all the draws, so covering U of D
-// draws takes about D · ln(U + 1) / (draws a ticket meets) tickets, and each of the U draws is
-// checked against half of them on average.
-bool TWheelSearch::QuickFinishFits() const
+// What finishing with quick tickets would take, in seconds: counted (each ticket's met draws
+// ranked and tallied, so that redundant tickets can drop and the search could go on), or checked
+// (each draw still uncovered against the tickets added). A quick ticket covers a share of the
+// draws still uncovered about as large as its share of all the draws, so covering U of D draws
+// takes about D · ln(U + 1) / (draws a ticket meets) tickets, and each of the U draws is checked
+// against half of them on average. (49-06-04-04 cut at one second: counted, 20,007 tickets in
+// 0.14 s; checked, 26,504 tickets with the redundant ones kept.)
+TWheelSearch::TFinishCost TWheelSearch::QuickFinishCost() const
 {
     constexpr double SecondsPerCheck = 2e-9; // one ticket against one draw: a popcount
+    constexpr double SecondsPerMeet = 2e-8; // one met draw ranked and tallied
     const auto uncovered = static_cast<double>(UncoveredCount());
     const double tickets = static_cast<double>(m_draws.Count()) * std::log(uncovered + 1)
         / static_cast<double>(m_ticketCost);
-    return uncovered * tickets / 2 * SecondsPerCheck
-        <= std::chrono::duration<double>(StopGrace).count();
+    return { .counted = tickets * static_cast<double>(m_ticketCost) * SecondsPerMeet,
+        .checked = uncovered * tickets / 2 * SecondsPerCheck };
+}
+
+// Cut short, the draws from `from` on that no ticket covers yet each get a quick ticket, counted
+// as the greedy wheel's own are; then the redundant ones drop. False when `deadline` came first:
+// the wheel is left incomplete, its counts whole.
+bool TWheelSearch::FinishCounted(std::uint32_t from, std::chrono::steady_clock::time_point deadline)
+{
+    for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
+        if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline)
+            return false;
+        if (m_counts.Meets(draw) == 0)
+            AddTicket(QuickTicket(m_draws.Unrank(draw)));
+    }
+    DropRedundant({ .deadline = deadline });
+    return true;
 }
 
 // Cut short, the draws from `from` on that no ticket covers yet each get a quick ticket. The

@@ -76,7 +76,11 @@ public:
 
 private:
     void DropRedundant(const TGreedyLimits& limits);
-    bool QuickFinishFits() const;
+    struct TFinishCost {
+        double counted, checked;
+    };
+    TFinishCost QuickFinishCost() const;
+    bool FinishCounted(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
     bool FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline);
     TTicket QuickTicket(TTicket draw);
     void AddTicket(TTicket ticket);

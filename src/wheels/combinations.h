@@ -52,25 +52,31 @@ inline bool NextColexCombination(int* c, int r, int n)
 // Calls visit(subset) for every subset of `set` with `size` numbers, in lexicographic order.
 template<class Visit> void ForEachSubset(TTicket set, int size, Visit&& visit)
 {
+    if (size == 0) { // often, in the searches' inner loops: the set's numbers need no listing
+        visit(TTicket {});
+        return;
+    }
     int numbers[MaxWheelNumbers];
     int n = 0;
     for (TTicket rest = set; !rest.Empty(); rest = WithoutLowest(rest))
         numbers[n++] = LowestPosition(rest);
     if (size < 0 || size > n)
         return;
-    int index[MaxWheelNumbers];
-    for (int i = 0; i < size; ++i)
-        index[i] = i;
-    // The first i chosen numbers, as the two words of a set: left uninitialized past what is
-    // written, as an array of sets would not be.
+    // The first i chosen numbers as the two words of a set, kept per prefix: left uninitialized
+    // past what is written, as an array of sets would not be.
     std::uint64_t lo[MaxWheelNumbers + 1], hi[MaxWheelNumbers + 1];
     lo[0] = hi[0] = 0;
-    for (int grown = 0; grown >= 0; grown = NextCombination(index, size, n, size - 1)) {
-        for (int j = grown; j < size; ++j) {
-            const TTicket number = TTicket::Of(numbers[index[j]]);
-            lo[j + 1] = lo[j] | number.lo;
-            hi[j + 1] = hi[j] | number.hi;
-        }
-        visit(TTicket { lo[size], hi[size] });
+    int index[MaxWheelNumbers];
+    const auto choose = [&](int j) {
+        const TTicket number = TTicket::Of(numbers[index[j]]);
+        lo[j + 1] = lo[j] | number.lo;
+        hi[j + 1] = hi[j] | number.hi;
+    };
+    for (int j = 0; j < size; ++j) {
+        index[j] = j;
+        choose(j);
     }
+    do
+        visit(TTicket { lo[size], hi[size] });
+    while (NextCombination(index, size, n, size - 1, choose) >= 0);
 }

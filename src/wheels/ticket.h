@@ -25,8 +25,10 @@ struct TTicket {
     // The set of the one number at `position` (0-based).
     static constexpr TTicket Of(int position)
     {
-        const std::uint64_t bit = std::uint64_t { 1 } << (position % 64);
-        return position < 64 ? TTicket { bit, 0 } : TTicket { 0, bit };
+        // Without a branch: the searches' inner loops build these by the million.
+        const std::uint64_t bit = std::uint64_t { 1 } << (position & 63);
+        const std::uint64_t high = ~std::uint64_t { 0 } * static_cast<std::uint64_t>(position >> 6);
+        return { bit & ~high, bit & high };
     }
 
     friend constexpr TTicket operator&(TTicket a, TTicket b)
