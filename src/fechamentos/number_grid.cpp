@@ -31,6 +31,9 @@ void TNumberGrid::SetGame(const TGame& game)
         button->setFocusPolicy(Qt::TabFocus);
         const int at = number - game.first;
         grid->addWidget(button, at / game.slipColumns, at % game.slipColumns);
+        // A child added to a shown widget stays hidden until the event loop shows it, and a
+        // layout sizes hidden widgets as nothing: the grid's size must count the buttons now.
+        button->show();
         connect(button, &QToolButton::toggled, this,
             [this, number](bool on) { emit Toggled(number, on); });
         m_buttons.push_back(button);

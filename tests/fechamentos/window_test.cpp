@@ -13,6 +13,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +74,8 @@ private slots:
     void remembersTheQuadrupleTheTimeAndTheGame();
     void everyControlIsNamedForScreenReaders();
     void numbersAreChosenOnTheGrid();
+    void everyGameShowsItsOwnGrid_data();
+    void everyGameShowsItsOwnGrid();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -429,6 +432,46 @@ void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
     m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
     QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("60 não está entre 01 e 25"));
     QVERIFY(m_window->DezenasGrid->Button(5)->isChecked());
+}
+
+void TFechamentosWindowTest::everyGameShowsItsOwnGrid_data()
+{
+    QTest::addColumn<QStringList>("games"); // chosen in this order, the grid checked after each
+    QTest::newRow("Lotofácil, Mega-Sena, Lotomania, Lotofácil")
+        << QStringList { QStringLiteral("Mega-Sena"), QStringLiteral("Lotomania"),
+               QStringLiteral("Lotofácil") };
+    QTest::newRow("back and forth between two games")
+        << QStringList { QStringLiteral("Quina"), QStringLiteral("Dia de Sorte"),
+               QStringLiteral("Quina"), QStringLiteral("Outra"), QStringLiteral("Dupla Sena") };
+}
+
+void TFechamentosWindowTest::everyGameShowsItsOwnGrid()
+{
+    QFETCH(QStringList, games);
+    QMap<QString, QSize> sizes; // of the scrolled grid, the same whenever its game comes back
+    const auto gridSize = [this] { return m_window->DezenasGrid->parentWidget()->size(); };
+    sizes[m_window->GameBox->currentText()] = gridSize();
+    for (const QString& name : games) {
+        m_window->GameBox->setCurrentText(name);
+        QCoreApplication::processEvents(); // buttons added to a shown widget appear later
+        const TGame& game = GameNamed(name);
+        TNumberGrid* grid = m_window->DezenasGrid;
+        QVERIFY2(grid->isVisible(), qPrintable(name));
+        QVERIFY(!grid->Button(game.first - 1) && !grid->Button(game.last + 1));
+        QToolButton* first = grid->Button(game.first);
+        QVERIFY(first && grid->Button(game.last));
+        QCOMPARE(first->text(), FormatGameNumber(game.first));
+        QCOMPARE(grid->findChildren<QToolButton*>().size(), game.Count());
+        // At least one whole row and a few rows of the slip are in sight.
+        const QRect shown = grid->visibleRegion().boundingRect();
+        QVERIFY2(shown.width() >= game.slipColumns * first->width()
+                && shown.height() >= std::min(5, game.Count() / game.slipColumns) * first->height()
+                && first->height() >= first->sizeHint().height(),
+            qPrintable(
+                QStringLiteral("%1: %2×%3").arg(name).arg(shown.width()).arg(shown.height())));
+        QCOMPARE(sizes.value(name, gridSize()), gridSize());
+        sizes[name] = gridSize();
+    }
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
