@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ void TFechamentosWindow::ShowResult(const QString& text)
 void TFechamentosWindow::GameChanged()
 {
     DezenasGrid->SetGame(Game());
+    QWidget* previous = DezenasEdit; // the new buttons would otherwise come last on Tab
+    for (int number = Game().first; number <= Game().last; ++number) {
+        setTabOrder(previous, DezenasGrid->Button(number));
+        previous = DezenasGrid->Button(number);
+    }
     const QSize grid = DezenasGrid->sizeHint();
     constexpr int RowsShown = 7;
     const int rowHeight

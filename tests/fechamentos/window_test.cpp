@@ -5,6 +5,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -76,6 +77,8 @@ private slots:
     void numbersAreChosenOnTheGrid();
     void everyGameShowsItsOwnGrid_data();
     void everyGameShowsItsOwnGrid();
+    void theGridIsWorkedByKeyboard();
+    void chosenNumbersStandOut();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -472,6 +475,49 @@ void TFechamentosWindowTest::everyGameShowsItsOwnGrid()
         QCOMPARE(sizes.value(name, gridSize()), gridSize());
         sizes[name] = gridSize();
     }
+}
+
+void TFechamentosWindowTest::theGridIsWorkedByKeyboard()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotomania"));
+    QCoreApplication::processEvents();
+    m_window->DezenasEdit->setFocus();
+    QTest::keyClick(m_window->DezenasEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->DezenasGrid->Button(0));
+    // Arrows walk the slip as it is drawn, and the number in focus stays in sight.
+    for (Qt::Key key : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up })
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), m_window->DezenasGrid->Button(10));
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QToolButton* last = m_window->DezenasGrid->Button(90);
+    QCOMPARE(QApplication::focusWidget(), last);
+    QVERIFY(!last->visibleRegion().isEmpty());
+    QTest::keyClick(last, Qt::Key_Space);
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("90"));
+    QVERIFY(last->isChecked());
+}
+
+// The average lightness of the button as drawn, 0 to 255.
+static int Lightness(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return int(sum / (qint64(image.width()) * image.height()));
+}
+
+void TFechamentosWindowTest::chosenNumbersStandOut()
+{
+    QTest::mouseClick(m_window->DezenasGrid->Button(7), Qt::LeftButton);
+    QToolButton* chosen = m_window->DezenasGrid->Button(7);
+    QToolButton* other = m_window->DezenasGrid->Button(8);
+    QVERIFY(chosen->isChecked() && !other->isChecked());
+    QVERIFY2(std::abs(Lightness(chosen) - Lightness(other)) >= 60,
+        qPrintable(QStringLiteral("%1 against %2").arg(Lightness(chosen)).arg(Lightness(other))));
+    QCOMPARE(chosen->size(), other->size());
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
