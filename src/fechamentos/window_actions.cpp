@@ -97,21 +97,18 @@ void TFechamentosWindow::ShowDezenas()
 
 void TFechamentosWindow::DezenaToggled(int number, bool chosen)
 {
-    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
-    std::erase(numbers, number);
-    if (chosen)
-        numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), number), number);
-    DezenasEdit->setText(FormatDezenas(numbers));
+    DezenasEdit->setText(ToggleDezena(DezenasEdit->text(), number, chosen));
     DezenasTyped();
 }
 
-// The player's numbers in place of the positions once there is one for each of 1..V.
+// The player's numbers in place of the positions once there is one for each of 1..V, and no
+// word the player still has to correct.
 std::vector<int> TFechamentosWindow::ActiveDezenas() const
 {
-    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
-    if (numbers.size() != std::size_t(VBox->value()))
-        numbers.clear();
-    return numbers;
+    TDezenas read = ReadDezenas(DezenasEdit->text(), Game());
+    if (!read.error.isEmpty() || read.numbers.size() != std::size_t(VBox->value()))
+        read.numbers.clear();
+    return read.numbers;
 }
 
 void TFechamentosWindow::UpdateVerdict()

@@ -75,6 +75,7 @@ private slots:
     void remembersTheQuadrupleTheTimeAndTheGame();
     void everyControlIsNamedForScreenReaders();
     void numbersAreChosenOnTheGrid();
+    void aGridClickKeepsEveryTypedWord();
     void everyGameShowsItsOwnGrid_data();
     void everyGameShowsItsOwnGrid();
     void theGridIsWorkedByKeyboard();
@@ -435,6 +436,22 @@ void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
     m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
     QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("60 não está entre 01 e 25"));
     QVERIFY(m_window->DezenasGrid->Button(5)->isChecked());
+}
+
+void TFechamentosWindowTest::aGridClickKeepsEveryTypedWord()
+{
+    m_window->SetQuadruple({ 10, 5, 4, 5 });
+    const QString typed = QStringLiteral("01 02 03 x7 05 06 07 08 09 10");
+    QTest::keyClicks(m_window->DezenasEdit, typed);
+    TNumberGrid* grid = m_window->DezenasGrid;
+    QVERIFY(grid->Button(10)->isChecked()); // read past the typo
+    QTest::mouseClick(grid->Button(20), Qt::LeftButton);
+    QTest::mouseClick(grid->Button(6), Qt::LeftButton);
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("01 02 03 x7 05 07 08 09 10 20"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("dezena inválida: 'x7'"));
+    QVERIFY(grid->Button(20)->isChecked() && !grid->Button(6)->isChecked());
+    // Ten good numbers for V = 10, but the typo is still there: the table keeps the positions.
+    QVERIFY(m_window->Tickets->Dezenas().empty());
 }
 
 void TFechamentosWindowTest::everyGameShowsItsOwnGrid_data()
