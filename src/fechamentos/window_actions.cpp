@@ -129,9 +129,7 @@ void TFechamentosWindow::UpdateVerdict()
 void TFechamentosWindow::UpdateCount()
 {
     const TMatrixParams wheel = Quadruple();
-    const std::size_t count = Tickets->Tickets().size();
-    QString text
-        = count == 1 ? QStringLiteral("1 cartela") : QStringLiteral("%1 cartelas").arg(count);
+    QString text = FormatTicketCount(Tickets->Tickets().size());
     if (!WheelQuadrupleRefusal(wheel, MaxBoundNumbers)) {
         const TLowerBounds bounds = WheelLowerBounds(wheel);
         text += QStringLiteral(" · mínimo possível ≥ ")
@@ -185,13 +183,13 @@ bool TFechamentosWindow::SaveWheel(const QString& path)
 {
     const TMatrixParams wheel = Quadruple();
     const bool withDezenas = SaveDezenasBox->isChecked() && !ActiveDezenas().empty();
-    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6 cartelas")
+    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6")
                                .arg(QString::fromUtf8(Game().name))
                                .arg(wheel.V)
                                .arg(wheel.K)
                                .arg(wheel.T)
                                .arg(wheel.M)
-                               .arg(Tickets->Tickets().size()) };
+                               .arg(FormatTicketCount(Tickets->Tickets().size())) };
     if (withDezenas)
         comments << QStringLiteral("com as dezenas %1").arg(FormatDezenas(ActiveDezenas()));
     QSaveFile file(path);
@@ -224,7 +222,9 @@ void TFechamentosWindow::PasteTickets(const QString& text)
         return;
     }
     Tickets->AppendTickets(read.tickets);
-    ShowResult(QStringLiteral("%1 cartelas coladas.").arg(read.tickets.size()));
+    const std::size_t count = read.tickets.size();
+    ShowResult(FormatTicketCount(count)
+        + (count == 1 ? QStringLiteral(" colada.") : QStringLiteral(" coladas.")));
 }
 
 void TFechamentosWindow::OpenButtonClick()

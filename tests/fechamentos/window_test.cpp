@@ -76,6 +76,8 @@ private slots:
     void everyControlIsNamedForScreenReaders();
     void numbersAreChosenOnTheGrid();
     void aGridClickKeepsEveryTypedWord();
+    void countsReadAsPlayersReadThem_data();
+    void countsReadAsPlayersReadThem();
     void everyGameShowsItsOwnGrid_data();
     void everyGameShowsItsOwnGrid();
     void theGridIsWorkedByKeyboard();
@@ -452,6 +454,44 @@ void TFechamentosWindowTest::aGridClickKeepsEveryTypedWord()
     QVERIFY(grid->Button(20)->isChecked() && !grid->Button(6)->isChecked());
     // Ten good numbers for V = 10, but the typo is still there: the table keeps the positions.
     QVERIFY(m_window->Tickets->Dezenas().empty());
+}
+
+void TFechamentosWindowTest::countsReadAsPlayersReadThem_data()
+{
+    QTest::addColumn<int>("tickets"); // pasted, all alike
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("one") << 1 << QStringLiteral("1 cartela") << QStringLiteral("1 cartela colada.");
+    QTest::newRow("two") << 2 << QStringLiteral("2 cartelas")
+                         << QStringLiteral("2 cartelas coladas.");
+    QTest::newRow("thousands grouped")
+        << 3727 << QStringLiteral("3.727 cartelas") << QStringLiteral("3.727 cartelas coladas.");
+}
+
+void TFechamentosWindowTest::countsReadAsPlayersReadThem()
+{
+    QFETCH(int, tickets);
+    QFETCH(QString, count);
+    QFETCH(QString, pasted);
+    m_window->PasteTickets(
+        QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n").repeated(tickets));
+    QCOMPARE(Result(), pasted);
+    QCOMPARE(m_window->CountLabel->text(), count + QStringLiteral(" · mínimo possível ≥ 10"));
+    QCOMPARE(m_window->Tickets->headerData(tickets - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+        count.section(QLatin1Char(' '), 0, 0));
+
+    const QString path = m_dir.filePath(QStringLiteral("contagem.txt"));
+    QVERIFY(m_window->SaveWheel(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        file.readLine(), QStringLiteral("# Lotofácil C(25, 15, 11, 15): %1\n").arg(count).toUtf8());
+    if (tickets < 100) { // a few pages are enough to show the count on the sheet
+        QVERIFY(m_window->ExportPdf(m_dir.filePath(QStringLiteral("contagem.pdf"))));
+        QVERIFY2(Result().endsWith(QStringLiteral(": %1, 20 por página.").arg(count)),
+            qPrintable(Result()));
+    }
 }
 
 void TFechamentosWindowTest::everyGameShowsItsOwnGrid_data()
