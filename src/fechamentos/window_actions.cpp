@@ -76,6 +76,7 @@ void TFechamentosWindow::GameChanged()
     m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
         std::min(grid.height(), RowsShown * rowHeight));
     DezenasTyped(); // numbers outside the new game are refused there
+    UpdateVerdict(); // and so is a V beyond its numbers
 }
 
 void TFechamentosWindow::DezenasTyped()
@@ -118,6 +119,8 @@ void TFechamentosWindow::UpdateVerdict()
     QString text = check == mcAccepted ? QStringLiteral("Matriz invertida: ")
             + QString::fromStdString(FormatMatrix(InvertMatrix(wheel)))
                                        : CheckMessage(check);
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty())
+        text = refusal;
     if (const QString note = BetSizeNote(Game(), wheel.K); !note.isEmpty())
         text += QLatin1Char('\n') + note;
     VerdictLabel->setText(text);
@@ -143,6 +146,8 @@ void TFechamentosWindow::UpdateCount()
 std::optional<QString> TFechamentosWindow::WheelRefusal() const
 {
     const TMatrixParams wheel = Quadruple();
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty())
+        return refusal;
     if (const auto refusal = WheelQuadrupleRefusal(wheel, MaxWheelNumbers))
         return QString::fromStdString(refusal->message);
     for (const TTicket& ticket : Tickets->Tickets())

@@ -177,6 +177,10 @@ void TFechamentosWindow::GenerateButtonClick()
     if (Working())
         return;
     const TMatrixParams wheel = Quadruple();
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty()) {
+        ShowResult(refusal);
+        return;
+    }
     if (const auto refusal = GenerateRefusal(wheel)) {
         ShowResult(QString::fromStdString(*refusal));
         return;
@@ -259,6 +263,8 @@ bool TFechamentosWindow::ExportPdf(const QString& path)
     }
     const TWheelSheet sheet { &Game(), Quadruple(), Tickets->Tickets(), ActiveDezenas() };
     std::optional<QString> error = SheetRefusal(sheet);
+    if (const QString refusal = FieldRefusal(Game(), sheet.wheel.V); !refusal.isEmpty())
+        error = refusal;
     if (!error) {
         error = WriteWheelPdf(path, sheet);
         if (error)

@@ -78,6 +78,8 @@ private slots:
     void aGridClickKeepsEveryTypedWord();
     void countsReadAsPlayersReadThem_data();
     void countsReadAsPlayersReadThem();
+    void aWheelLargerThanTheGameIsRefused_data();
+    void aWheelLargerThanTheGameIsRefused();
     void everyGameShowsItsOwnGrid_data();
     void everyGameShowsItsOwnGrid();
     void theGridIsWorkedByKeyboard();
@@ -206,6 +208,7 @@ void TFechamentosWindowTest::aGenerationCutShortSaysWhyAndKeepsTheTickets()
 
 void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
     m_window->SetQuadruple({ 128, 10, 3, 10 });
     m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
     QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
@@ -227,6 +230,7 @@ void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 
 void TFechamentosWindowTest::closingDuringALongCheckStopsIt()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
     m_window->SetQuadruple({ 128, 10, 3, 10 });
     m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
     QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
@@ -372,9 +376,12 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
 
 void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra"));
     m_window->SetQuadruple({ 30, 15, 11, 15 });
     QVERIFY(m_window->OpenWheel(Example));
     QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton); // the tickets now reach 30
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->VBox->setValue(25);
     const QString path = m_dir.filePath(QStringLiteral("fora.pdf"));
     QVERIFY(!m_window->ExportPdf(path));
     QVERIFY2(Result().contains(QStringLiteral(", fora da grade de 01 a 25: escolha suas dezenas ou "
@@ -492,6 +499,50 @@ void TFechamentosWindowTest::countsReadAsPlayersReadThem()
         QVERIFY2(Result().endsWith(QStringLiteral(": %1, 20 por página.").arg(count)),
             qPrintable(Result()));
     }
+}
+
+void TFechamentosWindowTest::aWheelLargerThanTheGameIsRefused_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("V");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+
+    QTest::newRow("30 on Lotofácil") << QStringLiteral("Lotofácil") << 30
+                                     << QStringLiteral("Lotofácil tem 25 dezenas: V não pode "
+                                                       "passar de 25.");
+    QTest::newRow("61 on Mega-Sena") << QStringLiteral("Mega-Sena") << 61
+                                     << QStringLiteral("Mega-Sena tem 60 dezenas: V não pode "
+                                                       "passar de 60.");
+    QTest::newRow("the whole of Lotofácil") << QStringLiteral("Lotofácil") << 25 << QString();
+    QTest::newRow("the whole of Lotomania, 00 to 99")
+        << QStringLiteral("Lotomania") << 100 << QString();
+    QTest::newRow("Outra takes up to 128") << QStringLiteral("Outra") << 128 << QString();
+}
+
+void TFechamentosWindowTest::aWheelLargerThanTheGameIsRefused()
+{
+    QFETCH(QString, game);
+    QFETCH(int, V);
+    QFETCH(QString, refusal);
+    m_window->SetQuadruple({ V, 15, 11, 15 });
+    m_window->GameBox->setCurrentText(game); // the game after V: either order is checked
+    if (refusal.isEmpty()) {
+        QVERIFY2(m_window->VerdictLabel->text().startsWith(QStringLiteral("Matriz invertida: ")),
+            qPrintable(m_window->VerdictLabel->text()));
+        return;
+    }
+    QCOMPARE(m_window->VerdictLabel->text().section(QLatin1Char('\n'), 0, 0), refusal);
+    for (QPushButton* button :
+        { m_window->GenerateButton, m_window->CheckButton, m_window->MirrorButton }) {
+        m_window->ResultArea->clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!m_window->Working());
+        QCOMPARE(Result(), refusal);
+    }
+    QCOMPARE(m_window->Quadruple().V, V);
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+    QVERIFY(!m_window->ExportPdf(m_dir.filePath(QStringLiteral("grande.pdf"))));
+    QCOMPARE(Result(), refusal);
 }
 
 void TFechamentosWindowTest::everyGameShowsItsOwnGrid_data()
