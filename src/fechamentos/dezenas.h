@@ -14,13 +14,21 @@
 
 struct TDezenas {
     std::vector<int> numbers; // ascending, distinct, within the game
-    QString error; // why the text was refused; empty when it was read
+    QString error; // what is wrong with the first bad word; empty when the text was read
 };
 
 // The numbers typed by the player, separated by blanks, commas, semicolons or hyphens:
 //   "7, 3 12" ⇒ {3, 7, 12}   "3 x" ⇒ "dezena inválida: 'x'"   "3 3" ⇒ "dezena repetida: 03"
 //   "61" on Mega-Sena ⇒ "61 não está entre 01 e 60"
+// A bad word does not hide the good ones after it: "3 x 7" ⇒ {3, 7} and "dezena inválida: 'x'",
+// so the grid still shows them while the player corrects the typo. A wheel takes the numbers
+// only from a text without error.
 TDezenas ReadDezenas(const QString& text, const TGame& game);
+
+// The text with one number added at its end, or with every word that reads as that number
+// taken out; every other word and separator stays as typed, bad words included:
+//   "01 x7 05" + 20 ⇒ "01 x7 05 20"   "1, 5;x7" − 5 ⇒ "1;x7"   "5 7" − 5 ⇒ "7"
+QString ToggleDezena(const QString& text, int number, bool chosen);
 
 // {3, 7, 12} ⇒ "03 07 12".
 QString FormatDezenas(const std::vector<int>& numbers);

@@ -37,6 +37,15 @@ QString FormatGameNumber(int number)
     return QStringLiteral("%1").arg(number, 2, 10, QLatin1Char('0'));
 }
 
+QString FieldRefusal(const TGame& game, int V)
+{
+    if (game.drawn == 0 || V <= game.Count())
+        return {};
+    return QStringLiteral("%1 tem %2 dezenas: V não pode passar de %2.")
+        .arg(QString::fromUtf8(game.name))
+        .arg(game.Count());
+}
+
 QString BetSizeNote(const TGame& game, int K)
 {
     if (game.minBet == 0 || (K >= game.minBet && K <= game.maxBet))

@@ -29,6 +29,10 @@ const TGame& GameNamed(const QString& name); // "Outra" for a name it does not k
 // A number as the slip prints it: two digits, three above 99 (7 ⇒ "07", 0 ⇒ "00").
 QString FormatGameNumber(int number);
 
+// Why a wheel of V numbers cannot be played on the game, or an empty text: V = 30 on Lotofácil
+// ⇒ "Lotofácil tem 25 dezenas: V não pode passar de 25."; "Outra" takes any V.
+QString FieldRefusal(const TGame& game, int V);
+
 // A note for a wheel whose tickets the game's slip cannot take, or an empty text:
 // K = 5 on Mega-Sena ⇒ "Mega-Sena: cada aposta tem de 6 a 20 dezenas."
 QString BetSizeNote(const TGame& game, int K);

@@ -2,6 +2,7 @@
 #include "fechamentos/number_grid.h"
 
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QToolButton>
 
 #include <algorithm>
@@ -13,6 +14,11 @@ TNumberGrid::TNumberGrid(QWidget* parent)
     layout->setSpacing(2);
     layout->setContentsMargins(0, 0, 0, 0);
     setAccessibleName(QStringLiteral("Grade de dezenas"));
+    // The style's own checked look is a faint shade: the player's numbers take the selection's
+    // colours, which follow the platform's palette, and a frame.
+    setStyleSheet(QStringLiteral("QToolButton:checked { background-color: palette(highlight); "
+                                 "color: palette(highlighted-text); "
+                                 "border: 1px solid palette(shadow); border-radius: 2px; }"));
 }
 
 void TNumberGrid::SetGame(const TGame& game)
@@ -20,6 +26,7 @@ void TNumberGrid::SetGame(const TGame& game)
     qDeleteAll(m_buttons);
     m_buttons.clear();
     m_first = game.first;
+    m_columns = game.slipColumns;
     auto* grid = static_cast<QGridLayout*>(layout());
     for (int number = game.first; number <= game.last; ++number) {
         auto* button = new QToolButton(this);
@@ -29,8 +36,12 @@ void TNumberGrid::SetGame(const TGame& game)
         button->setCheckable(true);
         button->setAutoRaise(false);
         button->setFocusPolicy(Qt::TabFocus);
+        button->installEventFilter(this);
         const int at = number - game.first;
         grid->addWidget(button, at / game.slipColumns, at % game.slipColumns);
+        // A child added to a shown widget stays hidden until the event loop shows it, and a
+        // layout sizes hidden widgets as nothing: the grid's size must count the buttons now.
+        button->show();
         connect(button, &QToolButton::toggled, this,
             [this, number](bool on) { emit Toggled(number, on); });
         m_buttons.push_back(button);
@@ -44,6 +55,24 @@ void TNumberGrid::SetChosen(const std::vector<int>& numbers)
         const QSignalBlocker quiet(m_buttons[i]);
         m_buttons[i]->setChecked(std::binary_search(numbers.begin(), numbers.end(), number));
     }
+}
+
+bool TNumberGrid::eventFilter(QObject* watched, QEvent* event)
+{
+    auto* button = static_cast<QToolButton*>(watched);
+    if (event->type() == QEvent::FocusIn)
+        emit Focused(button);
+    if (event->type() != QEvent::KeyPress)
+        return false;
+    const int steps[] = { -1, -m_columns, 1, m_columns }; // Key_Left, Key_Up, Key_Right, Key_Down
+    const int key = static_cast<QKeyEvent*>(event)->key();
+    if (key < Qt::Key_Left || key > Qt::Key_Down)
+        return false;
+    const int number
+        = m_first + int(std::find(m_buttons.begin(), m_buttons.end(), button) - m_buttons.begin());
+    if (QToolButton* next = Button(number + steps[key - Qt::Key_Left]))
+        next->setFocus(Qt::OtherFocusReason);
+    return true;
 }
 
 QToolButton* TNumberGrid::Button(int number) const

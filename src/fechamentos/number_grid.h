@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The game's numbers as a grid of toggle buttons, in rows as on the betting slip; a click
-// chooses or drops one of the player's numbers.
+// The game's numbers as a grid of toggle buttons, in rows as on the betting slip; a click, or
+// the space bar, chooses or drops one of the player's numbers, and the arrows walk the slip.
 
 #include "fechamentos/games.h"
 
@@ -24,8 +24,13 @@ public:
 
 signals:
     void Toggled(int number, bool chosen);
+    void Focused(QWidget* button); // for the scroll area around the grid to bring it in sight
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    int m_columns = 1;
     std::vector<QToolButton*> m_buttons;
     int m_first = 1;
 };

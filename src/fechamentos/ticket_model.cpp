@@ -3,8 +3,15 @@
 
 #include "fechamentos/dezenas.h"
 #include "fechamentos/games.h"
+#include "wheels/counts.h"
 
 #include <algorithm>
+
+QString FormatTicketCount(std::size_t count)
+{
+    const QString number = QString::fromStdString(FormatCountGrouped(TUInt128(count)));
+    return count == 1 ? QStringLiteral("1 cartela") : number + QStringLiteral(" cartelas");
+}
 
 void TTicketModel::SetTickets(std::vector<TTicket> tickets)
 {
@@ -58,6 +65,6 @@ QVariant TTicketModel::headerData(int section, Qt::Orientation orientation, int 
     if (role != Qt::DisplayRole)
         return {};
     if (orientation == Qt::Vertical)
-        return section + 1;
+        return QString::fromStdString(FormatCountGrouped(TUInt128(section + 1)));
     return QStringLiteral("%1ª").arg(section + 1);
 }

@@ -10,6 +10,9 @@
 
 #include <vector>
 
+// A number of tickets as the window writes it: 1 ⇒ "1 cartela", 3727 ⇒ "3.727 cartelas".
+QString FormatTicketCount(std::size_t count);
+
 class TTicketModel : public QAbstractTableModel {
     Q_OBJECT
 

@@ -2,6 +2,7 @@
 #include "fechamentos/wheel_pdf.h"
 
 #include "fechamentos/dezenas.h"
+#include "fechamentos/ticket_model.h"
 
 #include <QFile>
 #include <QPageLayout>
@@ -51,9 +52,9 @@ std::pair<int, int> Layout(const TGridShape& shape)
 
 QString Header(const TWheelSheet& sheet, int page, int pages)
 {
-    return QStringLiteral("%1 — fechamento %2 — %3 cartelas — página %4 de %5")
-        .arg(QString::fromUtf8(sheet.game->name), QString::fromStdString(FormatMatrix(sheet.wheel)))
-        .arg(sheet.tickets.size())
+    return QStringLiteral("%1 — fechamento %2 — %3 — página %4 de %5")
+        .arg(QString::fromUtf8(sheet.game->name), QString::fromStdString(FormatMatrix(sheet.wheel)),
+            FormatTicketCount(sheet.tickets.size()))
         .arg(page)
         .arg(pages);
 }

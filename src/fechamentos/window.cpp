@@ -104,6 +104,7 @@ QWidget* TFechamentosWindow::CreateGamePanel()
     m_gridScroll->setWidgetResizable(true);
     m_gridScroll->setFrameShape(QFrame::NoFrame);
     m_gridScroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    m_gridScroll->setFocusPolicy(Qt::NoFocus); // the numbers take the focus, not their frame
     grid->addWidget(m_gridScroll, 0, 2, 4, 1);
     grid->setColumnStretch(1, 1);
     return panel;
@@ -208,6 +209,8 @@ void TFechamentosWindow::BindEvents()
     connect(GameBox, &QComboBox::currentIndexChanged, this, [this] { GameChanged(); });
     connect(DezenasEdit, &QLineEdit::textEdited, this, [this] { DezenasTyped(); });
     connect(DezenasGrid, &TNumberGrid::Toggled, this, &TFechamentosWindow::DezenaToggled);
+    connect(DezenasGrid, &TNumberGrid::Focused, this,
+        [this](QWidget* button) { m_gridScroll->ensureWidgetVisible(button); });
     for (QSpinBox* box : { VBox, KBox, TBox, MBox })
         connect(box, &QSpinBox::valueChanged, this, [this] { UpdateVerdict(); });
     connect(Tickets, &TTicketModel::TicketsChanged, this, [this] { UpdateCount(); });

@@ -21,6 +21,7 @@
 #include <QScrollBar>
 #include <QSettings>
 #include <QSpinBox>
+#include <QToolButton>
 
 #include <algorithm>
 
@@ -63,6 +64,11 @@ void TFechamentosWindow::ShowResult(const QString& text)
 void TFechamentosWindow::GameChanged()
 {
     DezenasGrid->SetGame(Game());
+    QWidget* previous = DezenasEdit; // the new buttons would otherwise come last on Tab
+    for (int number = Game().first; number <= Game().last; ++number) {
+        setTabOrder(previous, DezenasGrid->Button(number));
+        previous = DezenasGrid->Button(number);
+    }
     const QSize grid = DezenasGrid->sizeHint();
     constexpr int RowsShown = 7;
     const int rowHeight
@@ -70,6 +76,7 @@ void TFechamentosWindow::GameChanged()
     m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
         std::min(grid.height(), RowsShown * rowHeight));
     DezenasTyped(); // numbers outside the new game are refused there
+    UpdateVerdict(); // and so is a V beyond its numbers
 }
 
 void TFechamentosWindow::DezenasTyped()
@@ -91,21 +98,18 @@ void TFechamentosWindow::ShowDezenas()
 
 void TFechamentosWindow::DezenaToggled(int number, bool chosen)
 {
-    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
-    std::erase(numbers, number);
-    if (chosen)
-        numbers.insert(std::upper_bound(numbers.begin(), numbers.end(), number), number);
-    DezenasEdit->setText(FormatDezenas(numbers));
+    DezenasEdit->setText(ToggleDezena(DezenasEdit->text(), number, chosen));
     DezenasTyped();
 }
 
-// The player's numbers in place of the positions once there is one for each of 1..V.
+// The player's numbers in place of the positions once there is one for each of 1..V, and no
+// word the player still has to correct.
 std::vector<int> TFechamentosWindow::ActiveDezenas() const
 {
-    std::vector<int> numbers = ReadDezenas(DezenasEdit->text(), Game()).numbers;
-    if (numbers.size() != std::size_t(VBox->value()))
-        numbers.clear();
-    return numbers;
+    TDezenas read = ReadDezenas(DezenasEdit->text(), Game());
+    if (!read.error.isEmpty() || read.numbers.size() != std::size_t(VBox->value()))
+        read.numbers.clear();
+    return read.numbers;
 }
 
 void TFechamentosWindow::UpdateVerdict()
@@ -115,6 +119,8 @@ void TFechamentosWindow::UpdateVerdict()
     QString text = check == mcAccepted ? QStringLiteral("Matriz invertida: ")
             + QString::fromStdString(FormatMatrix(InvertMatrix(wheel)))
                                        : CheckMessage(check);
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty())
+        text = refusal;
     if (const QString note = BetSizeNote(Game(), wheel.K); !note.isEmpty())
         text += QLatin1Char('\n') + note;
     VerdictLabel->setText(text);
@@ -126,9 +132,7 @@ void TFechamentosWindow::UpdateVerdict()
 void TFechamentosWindow::UpdateCount()
 {
     const TMatrixParams wheel = Quadruple();
-    const std::size_t count = Tickets->Tickets().size();
-    QString text
-        = count == 1 ? QStringLiteral("1 cartela") : QStringLiteral("%1 cartelas").arg(count);
+    QString text = FormatTicketCount(Tickets->Tickets().size());
     if (!WheelQuadrupleRefusal(wheel, MaxBoundNumbers)) {
         const TLowerBounds bounds = WheelLowerBounds(wheel);
         text += QStringLiteral(" · mínimo possível ≥ ")
@@ -142,6 +146,8 @@ void TFechamentosWindow::UpdateCount()
 std::optional<QString> TFechamentosWindow::WheelRefusal() const
 {
     const TMatrixParams wheel = Quadruple();
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty())
+        return refusal;
     if (const auto refusal = WheelQuadrupleRefusal(wheel, MaxWheelNumbers))
         return QString::fromStdString(refusal->message);
     for (const TTicket& ticket : Tickets->Tickets())
@@ -182,13 +188,13 @@ bool TFechamentosWindow::SaveWheel(const QString& path)
 {
     const TMatrixParams wheel = Quadruple();
     const bool withDezenas = SaveDezenasBox->isChecked() && !ActiveDezenas().empty();
-    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6 cartelas")
+    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6")
                                .arg(QString::fromUtf8(Game().name))
                                .arg(wheel.V)
                                .arg(wheel.K)
                                .arg(wheel.T)
                                .arg(wheel.M)
-                               .arg(Tickets->Tickets().size()) };
+                               .arg(FormatTicketCount(Tickets->Tickets().size())) };
     if (withDezenas)
         comments << QStringLiteral("com as dezenas %1").arg(FormatDezenas(ActiveDezenas()));
     QSaveFile file(path);
@@ -221,7 +227,9 @@ void TFechamentosWindow::PasteTickets(const QString& text)
         return;
     }
     Tickets->AppendTickets(read.tickets);
-    ShowResult(QStringLiteral("%1 cartelas coladas.").arg(read.tickets.size()));
+    const std::size_t count = read.tickets.size();
+    ShowResult(FormatTicketCount(count)
+        + (count == 1 ? QStringLiteral(" colada.") : QStringLiteral(" coladas.")));
 }
 
 void TFechamentosWindow::OpenButtonClick()

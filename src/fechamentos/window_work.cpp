@@ -22,11 +22,6 @@ namespace {
 
 constexpr int ProgressSteps = 1000;
 
-QString PluralTickets(std::size_t count)
-{
-    return count == 1 ? QStringLiteral("1 cartela") : QStringLiteral("%1 cartelas").arg(count);
-}
-
 QString Grouped(TUInt128 value)
 {
     return QString::fromStdString(FormatCountGrouped(value));
@@ -173,6 +168,10 @@ void TFechamentosWindow::GenerateButtonClick()
     if (Working())
         return;
     const TMatrixParams wheel = Quadruple();
+    if (const QString refusal = FieldRefusal(Game(), wheel.V); !refusal.isEmpty()) {
+        ShowResult(refusal);
+        return;
+    }
     if (const auto refusal = GenerateRefusal(wheel)) {
         ShowResult(QString::fromStdString(*refusal));
         return;
@@ -201,7 +200,7 @@ void TFechamentosWindow::GenerateButtonClick()
                         ? QStringLiteral("Gerando… ainda faltam %1 sorteios")
                               .arg(QString::fromStdString(FormatCountGrouped(progress.uncovered)))
                         : QStringLiteral("Gerando… melhor até agora: %1")
-                              .arg(PluralTickets(progress.best)));
+                              .arg(FormatTicketCount(progress.best)));
             };
             promise.addResult(GenerateWheel(wheel, run));
         }));
@@ -228,7 +227,7 @@ void TFechamentosWindow::GenerateFinished()
         Tickets->SetTickets(std::move(result.tickets));
         Progress->setValue(Progress->maximum());
         ShowResult(QStringLiteral("Fechamento gerado com %1%2 — garantia confirmada")
-                       .arg(PluralTickets(count),
+                       .arg(FormatTicketCount(count),
                            result.interrupted ? QStringLiteral(" (parado)") : QString()));
     }
     emit WorkFinished();
@@ -255,6 +254,8 @@ bool TFechamentosWindow::ExportPdf(const QString& path)
     }
     const TWheelSheet sheet { &Game(), Quadruple(), Tickets->Tickets(), ActiveDezenas() };
     std::optional<QString> error = SheetRefusal(sheet);
+    if (const QString refusal = FieldRefusal(Game(), sheet.wheel.V); !refusal.isEmpty())
+        error = refusal;
     if (!error) {
         error = WriteWheelPdf(path, sheet);
         if (error)
@@ -264,9 +265,8 @@ bool TFechamentosWindow::ExportPdf(const QString& path)
         ShowResult(*error);
         return false;
     }
-    ShowResult(QStringLiteral("%1 exportado: %2 cartelas, %3 por página.")
-                   .arg(path)
-                   .arg(sheet.tickets.size())
+    ShowResult(QStringLiteral("%1 exportado: %2, %3 por página.")
+                   .arg(path, FormatTicketCount(sheet.tickets.size()))
                    .arg(TicketsPerPage(sheet)));
     return true;
 }

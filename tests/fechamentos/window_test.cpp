@@ -5,6 +5,7 @@
 
 #include <QAbstractSpinBox>
 #include <QAccessible>
+#include <QApplication>
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
@@ -13,6 +14,7 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -73,6 +75,15 @@ private slots:
     void remembersTheQuadrupleTheTimeAndTheGame();
     void everyControlIsNamedForScreenReaders();
     void numbersAreChosenOnTheGrid();
+    void aGridClickKeepsEveryTypedWord();
+    void countsReadAsPlayersReadThem_data();
+    void countsReadAsPlayersReadThem();
+    void aWheelLargerThanTheGameIsRefused_data();
+    void aWheelLargerThanTheGameIsRefused();
+    void everyGameShowsItsOwnGrid_data();
+    void everyGameShowsItsOwnGrid();
+    void theGridIsWorkedByKeyboard();
+    void chosenNumbersStandOut();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -197,6 +208,7 @@ void TFechamentosWindowTest::aGenerationCutShortSaysWhyAndKeepsTheTickets()
 
 void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
     m_window->SetQuadruple({ 128, 10, 3, 10 });
     m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
     QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
@@ -218,6 +230,7 @@ void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 
 void TFechamentosWindowTest::closingDuringALongCheckStopsIt()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
     m_window->SetQuadruple({ 128, 10, 3, 10 });
     m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
     QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
@@ -363,9 +376,12 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
 
 void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
 {
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra"));
     m_window->SetQuadruple({ 30, 15, 11, 15 });
     QVERIFY(m_window->OpenWheel(Example));
     QTest::mouseClick(m_window->MirrorButton, Qt::LeftButton); // the tickets now reach 30
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->VBox->setValue(25);
     const QString path = m_dir.filePath(QStringLiteral("fora.pdf"));
     QVERIFY(!m_window->ExportPdf(path));
     QVERIFY2(Result().contains(QStringLiteral(", fora da grade de 01 a 25: escolha suas dezenas ou "
@@ -429,6 +445,187 @@ void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
     m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
     QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("60 não está entre 01 e 25"));
     QVERIFY(m_window->DezenasGrid->Button(5)->isChecked());
+}
+
+void TFechamentosWindowTest::aGridClickKeepsEveryTypedWord()
+{
+    m_window->SetQuadruple({ 10, 5, 4, 5 });
+    const QString typed = QStringLiteral("01 02 03 x7 05 06 07 08 09 10");
+    QTest::keyClicks(m_window->DezenasEdit, typed);
+    TNumberGrid* grid = m_window->DezenasGrid;
+    QVERIFY(grid->Button(10)->isChecked()); // read past the typo
+    QTest::mouseClick(grid->Button(20), Qt::LeftButton);
+    QTest::mouseClick(grid->Button(6), Qt::LeftButton);
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("01 02 03 x7 05 07 08 09 10 20"));
+    QCOMPARE(m_window->DezenasNote->text(), QStringLiteral("dezena inválida: 'x7'"));
+    QVERIFY(grid->Button(20)->isChecked() && !grid->Button(6)->isChecked());
+    // Ten good numbers for V = 10, but the typo is still there: the table keeps the positions.
+    QVERIFY(m_window->Tickets->Dezenas().empty());
+}
+
+void TFechamentosWindowTest::countsReadAsPlayersReadThem_data()
+{
+    QTest::addColumn<int>("tickets"); // pasted, all alike
+    QTest::addColumn<QString>("count");
+    QTest::addColumn<QString>("pasted");
+
+    QTest::newRow("one") << 1 << QStringLiteral("1 cartela") << QStringLiteral("1 cartela colada.");
+    QTest::newRow("two") << 2 << QStringLiteral("2 cartelas")
+                         << QStringLiteral("2 cartelas coladas.");
+    QTest::newRow("thousands grouped")
+        << 3727 << QStringLiteral("3.727 cartelas") << QStringLiteral("3.727 cartelas coladas.");
+}
+
+void TFechamentosWindowTest::countsReadAsPlayersReadThem()
+{
+    QFETCH(int, tickets);
+    QFETCH(QString, count);
+    QFETCH(QString, pasted);
+    m_window->PasteTickets(
+        QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n").repeated(tickets));
+    QCOMPARE(Result(), pasted);
+    QCOMPARE(m_window->CountLabel->text(), count + QStringLiteral(" · mínimo possível ≥ 10"));
+    QCOMPARE(m_window->Tickets->headerData(tickets - 1, Qt::Vertical, Qt::DisplayRole).toString(),
+        count.section(QLatin1Char(' '), 0, 0));
+
+    const QString path = m_dir.filePath(QStringLiteral("contagem.txt"));
+    QVERIFY(m_window->SaveWheel(path));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        file.readLine(), QStringLiteral("# Lotofácil C(25, 15, 11, 15): %1\n").arg(count).toUtf8());
+    if (tickets < 100) { // a few pages are enough to show the count on the sheet
+        QVERIFY(m_window->ExportPdf(m_dir.filePath(QStringLiteral("contagem.pdf"))));
+        QVERIFY2(Result().endsWith(QStringLiteral(": %1, 20 por página.").arg(count)),
+            qPrintable(Result()));
+    }
+}
+
+void TFechamentosWindowTest::aWheelLargerThanTheGameIsRefused_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<int>("V");
+    QTest::addColumn<QString>("refusal"); // empty: accepted
+
+    QTest::newRow("30 on Lotofácil") << QStringLiteral("Lotofácil") << 30
+                                     << QStringLiteral("Lotofácil tem 25 dezenas: V não pode "
+                                                       "passar de 25.");
+    QTest::newRow("61 on Mega-Sena") << QStringLiteral("Mega-Sena") << 61
+                                     << QStringLiteral("Mega-Sena tem 60 dezenas: V não pode "
+                                                       "passar de 60.");
+    QTest::newRow("the whole of Lotofácil") << QStringLiteral("Lotofácil") << 25 << QString();
+    QTest::newRow("the whole of Lotomania, 00 to 99")
+        << QStringLiteral("Lotomania") << 100 << QString();
+    QTest::newRow("Outra takes up to 128") << QStringLiteral("Outra") << 128 << QString();
+}
+
+void TFechamentosWindowTest::aWheelLargerThanTheGameIsRefused()
+{
+    QFETCH(QString, game);
+    QFETCH(int, V);
+    QFETCH(QString, refusal);
+    m_window->SetQuadruple({ V, 15, 11, 15 });
+    m_window->GameBox->setCurrentText(game); // the game after V: either order is checked
+    if (refusal.isEmpty()) {
+        QVERIFY2(m_window->VerdictLabel->text().startsWith(QStringLiteral("Matriz invertida: ")),
+            qPrintable(m_window->VerdictLabel->text()));
+        return;
+    }
+    QCOMPARE(m_window->VerdictLabel->text().section(QLatin1Char('\n'), 0, 0), refusal);
+    for (QPushButton* button :
+        { m_window->GenerateButton, m_window->CheckButton, m_window->MirrorButton }) {
+        m_window->ResultArea->clear();
+        QTest::mouseClick(button, Qt::LeftButton);
+        QVERIFY(!m_window->Working());
+        QCOMPARE(Result(), refusal);
+    }
+    QCOMPARE(m_window->Quadruple().V, V);
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+    QVERIFY(!m_window->ExportPdf(m_dir.filePath(QStringLiteral("grande.pdf"))));
+    QCOMPARE(Result(), refusal);
+}
+
+void TFechamentosWindowTest::everyGameShowsItsOwnGrid_data()
+{
+    QTest::addColumn<QStringList>("games"); // chosen in this order, the grid checked after each
+    QTest::newRow("Lotofácil, Mega-Sena, Lotomania, Lotofácil")
+        << QStringList { QStringLiteral("Mega-Sena"), QStringLiteral("Lotomania"),
+               QStringLiteral("Lotofácil") };
+    QTest::newRow("back and forth between two games")
+        << QStringList { QStringLiteral("Quina"), QStringLiteral("Dia de Sorte"),
+               QStringLiteral("Quina"), QStringLiteral("Outra"), QStringLiteral("Dupla Sena") };
+}
+
+void TFechamentosWindowTest::everyGameShowsItsOwnGrid()
+{
+    QFETCH(QStringList, games);
+    QMap<QString, QSize> sizes; // of the scrolled grid, the same whenever its game comes back
+    const auto gridSize = [this] { return m_window->DezenasGrid->parentWidget()->size(); };
+    sizes[m_window->GameBox->currentText()] = gridSize();
+    for (const QString& name : games) {
+        m_window->GameBox->setCurrentText(name);
+        QCoreApplication::processEvents(); // buttons added to a shown widget appear later
+        const TGame& game = GameNamed(name);
+        TNumberGrid* grid = m_window->DezenasGrid;
+        QVERIFY2(grid->isVisible(), qPrintable(name));
+        QVERIFY(!grid->Button(game.first - 1) && !grid->Button(game.last + 1));
+        QToolButton* first = grid->Button(game.first);
+        QVERIFY(first && grid->Button(game.last));
+        QCOMPARE(first->text(), FormatGameNumber(game.first));
+        QCOMPARE(grid->findChildren<QToolButton*>().size(), game.Count());
+        // At least one whole row and a few rows of the slip are in sight.
+        const QRect shown = grid->visibleRegion().boundingRect();
+        QVERIFY2(shown.width() >= game.slipColumns * first->width()
+                && shown.height() >= std::min(5, game.Count() / game.slipColumns) * first->height()
+                && first->height() >= first->sizeHint().height(),
+            qPrintable(
+                QStringLiteral("%1: %2×%3").arg(name).arg(shown.width()).arg(shown.height())));
+        QCOMPARE(sizes.value(name, gridSize()), gridSize());
+        sizes[name] = gridSize();
+    }
+}
+
+void TFechamentosWindowTest::theGridIsWorkedByKeyboard()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotomania"));
+    QCoreApplication::processEvents();
+    m_window->DezenasEdit->setFocus();
+    QTest::keyClick(m_window->DezenasEdit, Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), m_window->DezenasGrid->Button(0));
+    // Arrows walk the slip as it is drawn, and the number in focus stays in sight.
+    for (Qt::Key key : { Qt::Key_Right, Qt::Key_Down, Qt::Key_Down, Qt::Key_Left, Qt::Key_Up })
+        QTest::keyClick(QApplication::focusWidget(), key);
+    QCOMPARE(QApplication::focusWidget(), m_window->DezenasGrid->Button(10));
+    for (int i = 0; i < 9; ++i)
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+    QToolButton* last = m_window->DezenasGrid->Button(90);
+    QCOMPARE(QApplication::focusWidget(), last);
+    QVERIFY(!last->visibleRegion().isEmpty());
+    QTest::keyClick(last, Qt::Key_Space);
+    QCOMPARE(m_window->DezenasEdit->text(), QStringLiteral("90"));
+    QVERIFY(last->isChecked());
+}
+
+// The average lightness of the button as drawn, 0 to 255.
+static int Lightness(QWidget* button)
+{
+    const QImage image = button->grab().toImage();
+    qint64 sum = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            sum += qGray(image.pixel(x, y));
+    return int(sum / (qint64(image.width()) * image.height()));
+}
+
+void TFechamentosWindowTest::chosenNumbersStandOut()
+{
+    QTest::mouseClick(m_window->DezenasGrid->Button(7), Qt::LeftButton);
+    QToolButton* chosen = m_window->DezenasGrid->Button(7);
+    QToolButton* other = m_window->DezenasGrid->Button(8);
+    QVERIFY(chosen->isChecked() && !other->isChecked());
+    QVERIFY2(std::abs(Lightness(chosen) - Lightness(other)) >= 60,
+        qPrintable(QStringLiteral("%1 against %2").arg(Lightness(chosen)).arg(Lightness(other))));
+    QCOMPARE(chosen->size(), other->size());
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
