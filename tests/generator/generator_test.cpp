@@ -108,8 +108,9 @@ TEST(GenerateWheel, AStopBeforeTheFirstWheelFinishesTheGreedyOneWhenPrompt)
     EXPECT_TRUE(quick.interrupted);
     ExpectGuarantee(quick.tickets, { 25, 5, 3, 3 });
 
+    // 15,890,700 draws, each quick ticket meeting 14,455: neither way of finishing is prompt.
     const TGenerateResult none
-        = GenerateWheel({ 40, 6, 4, 6 }, { .threads = 1, .stop = stop.get_token() });
+        = GenerateWheel({ 50, 6, 4, 6 }, { .threads = 1, .stop = stop.get_token() });
     EXPECT_TRUE(none.interrupted);
     EXPECT_TRUE(none.tickets.empty());
     EXPECT_FALSE(none.verifyFailed);
