@@ -59,7 +59,10 @@ void TNumberGrid::SetChosen(const std::vector<int>& numbers)
 
 bool TNumberGrid::eventFilter(QObject* watched, QEvent* event)
 {
-    auto* button = static_cast<QToolButton*>(watched);
+    // A button being destroyed is a plain QWidget by now, and may still send its focus away.
+    auto* button = qobject_cast<QToolButton*>(watched);
+    if (button == nullptr)
+        return false;
     if (event->type() == QEvent::FocusIn)
         emit Focused(button);
     if (event->type() != QEvent::KeyPress)
