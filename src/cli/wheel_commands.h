@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// The commands on real wheels: a wheel file holds one ticket per line (see calculator/wheel.h).
+// The commands on real wheels: a wheel file holds one ticket per line (see wheels/wheel_file.h).
 
 #include "calculator/matrix.h"
 

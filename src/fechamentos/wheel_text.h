@@ -2,7 +2,7 @@
 #pragma once
 
 // Wheel files as the window opens, saves and pastes them: one ticket per line in the format of
-// calculator/wheel.h, "#" comments allowed.
+// wheels/wheel_file.h, "#" comments allowed.
 
 #include "wheels/wheel_file.h"
 
