@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "generator/generator.h"
 
+#include "coverage/parts.h"
 #include "generator/local_search.h"
 #include "generator/search_run.h"
 #include "generator/splits.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <chrono>
-#include <exception>
 #include <span>
 #include <thread>
 
@@ -79,22 +79,7 @@ std::vector<TTicket> SearchedWhole(
         .deadline = phases.deadline };
 
     std::vector<std::vector<TTicket>> found(run.threads);
-    std::vector<std::exception_ptr> failures(run.threads);
-    {
-        std::vector<std::jthread> searches;
-        for (unsigned i = 0; i < run.threads; ++i)
-            searches.emplace_back([&run, &found, &failures, i] {
-                try {
-                    found[i] = Search(run, i);
-                } catch (...) {
-                    failures[i] = std::current_exception();
-                    run.failed = true;
-                }
-            });
-    }
-    for (const std::exception_ptr& failure : failures)
-        if (failure)
-            std::rethrow_exception(failure);
+    RunParts(run.threads, run.failure, [&run, &found](unsigned i) { found[i] = Search(run, i); });
     // The smallest, and among equals the first thread's: the same for the same seed and steps.
     std::vector<TTicket>* best = nullptr;
     for (auto& wheelFound : found)

@@ -15,6 +15,7 @@
 #include <cstdint>
 #include <mutex>
 #include <span>
+#include <stop_token>
 #include <vector>
 
 using TClock = std::chrono::steady_clock;
@@ -55,13 +56,13 @@ struct TSearchRun {
     TClock::time_point deadline;
     std::atomic<std::size_t> bestSize = SIZE_MAX;
     std::atomic<bool> finished = false; // a wheel of the floor's size was found: all stop
-    std::atomic<bool> failed = false; // a thread threw: all stop, and the caller rethrows
+    std::stop_source failure; // stopped when a thread threw: all stop, and the caller rethrows
 
     bool StepsLeft(std::uint64_t steps, TClock::time_point until) const;
     // How much of the way from the start to `until` is gone, from 0 to 1: of the steps with a
     // step budget, else of the time.
     double ShareGone(std::uint64_t steps, TClock::time_point until) const;
-    bool Abandoned() const { return finished.load() || failed.load(); }
+    bool Abandoned() const { return finished.load() || failure.stop_requested(); }
     bool Over() const { return options.stop.stop_requested() || Abandoned(); }
     // Tells the other threads a complete wheel of this size exists; one at the floor ends the run,
     // unless a step budget keeps the threads from cutting each other short.
