@@ -186,22 +186,27 @@ bool TWheelSearch::FinishCounted(std::uint32_t from, std::chrono::steady_clock::
 // the search cannot go on. False, and those tickets dropped, when `deadline` came first.
 bool TWheelSearch::FinishQuickly(std::uint32_t from, std::chrono::steady_clock::time_point deadline)
 {
-    const std::size_t counted = m_tickets.size();
-    for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
-        if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline) {
-            m_tickets.resize(counted);
+    // The tickets added, the one that last covered a draw first: draws near in rank share most
+    // numbers, and so the tickets that cover them.
+    std::vector<TTicket> added;
+    // Ranks run in colexicographic order: each draw's numbers follow from the last one's.
+    TTicket numbers = m_draws.Unrank(from);
+    for (std::uint32_t draw = from; draw < m_draws.Count();
+         ++draw, numbers = NextColexSet(numbers)) {
+        if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline)
             return false;
-        }
         if (m_counts.Meets(draw) != 0)
             continue;
-        const TTicket numbers = m_draws.Unrank(draw);
-        // The latest first: draws near in rank share most numbers, and so the tickets that cover
-        // them.
-        if (std::none_of(m_tickets.rbegin(),
-                m_tickets.rbegin() + static_cast<std::ptrdiff_t>(m_tickets.size() - counted),
-                [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; }))
-            m_tickets.push_back(QuickTicket(numbers));
+        const auto covering = std::find_if(added.begin(), added.end(),
+            [&](TTicket ticket) { return SetSize(ticket & numbers) >= m_T; });
+        if (covering != added.end()) {
+            std::iter_swap(added.begin(), covering);
+        } else {
+            added.push_back(QuickTicket(numbers));
+            std::swap(added.front(), added.back());
+        }
     }
+    m_tickets.insert(m_tickets.end(), added.begin(), added.end());
     m_finishedQuickly = true;
     return true;
 }

@@ -47,8 +47,9 @@ struct TGreedyLimits {
 // leave a complete wheel: the player waits this long at most for a wheel that would otherwise be
 // none.
 // (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
-// against 3.3 million draws: a quarter of a second alone, over two seconds on two cores shared
-// by five busy processes.)
+// against 3.3 million draws: a tenth of a second alone, a third on one core shared with a busy
+// process; before the draws were stepped in colex order and checked last-covering first, a
+// quarter of a second alone and over three seconds on a loaded CI machine.)
 inline constexpr auto StopGrace = std::chrono::seconds(3);
 
 class TWheelSearch {

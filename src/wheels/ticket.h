@@ -101,6 +101,20 @@ inline int NthPosition(TTicket set, std::uint64_t n)
     return LowestPosition(set);
 }
 
+// The next set of as many numbers in colexicographic order (by the largest number, then the next
+// largest, …): the next larger word with as many bits, found without a loop (Gosper's step).
+// {1, 2, 3} ⇒ {1, 2, 4} ⇒ {1, 3, 4} ⇒ {2, 3, 4} ⇒ {1, 2, 5}. Needs a set that is not empty; past
+// the last set within 128 numbers the result means nothing.
+inline TTicket NextColexSet(TTicket set)
+{
+    __extension__ using TWord = unsigned __int128;
+    const TWord word = (TWord(set.hi) << 64) | set.lo;
+    const TWord lowest = word & -word;
+    const TWord raised = word + lowest;
+    const TWord next = raised | (((raised ^ word) >> 2) >> LowestPosition(set));
+    return { static_cast<std::uint64_t>(next), static_cast<std::uint64_t>(next >> 64) };
+}
+
 // Every number moved up by `by` places: {1, 2} moved by 3 ⇒ {4, 5}. Numbers past 128 are lost.
 TTicket MovedUp(TTicket set, int by);
 

@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "support/tickets.h"
+#include "wheels/combinations.h"
 #include "wheels/ticket.h"
 
 #include <algorithm>
@@ -43,6 +44,21 @@ TEST(TicketSets, StepAndMoveAcrossBothWords)
     EXPECT_EQ(MovedUp(Ticket({ 1, 63, 64 }), 2), Ticket({ 3, 65, 66 }));
     EXPECT_EQ(AllNumbers(66), Complement(TTicket {}, 66));
     EXPECT_EQ(SetSize(AllNumbers(128)), 128);
+}
+
+// The colex step against the stepping by members, then across from one word to the other.
+TEST(NextColexSet, FollowsTheColexOrderOfCombinations)
+{
+    constexpr int r = 3;
+    int members[r] = { 0, 1, 2 };
+    TTicket set = Ticket({ 1, 2, 3 });
+    while (NextColexCombination(members, r, 9)) {
+        set = NextColexSet(set);
+        EXPECT_EQ(set, Ticket({ members[0] + 1, members[1] + 1, members[2] + 1 }));
+    }
+    EXPECT_EQ(NextColexSet(Ticket({ 62, 63, 64 })), Ticket({ 1, 2, 65 }));
+    EXPECT_EQ(NextColexSet(Ticket({ 64 })), Ticket({ 65 }));
+    EXPECT_EQ(NextColexSet(Ticket({ 1, 65, 128 })), Ticket({ 2, 65, 128 }));
 }
 
 } // namespace
