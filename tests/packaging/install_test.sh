@@ -34,7 +34,11 @@ done
 check "desktop-file-validate Fechamentos" \
     desktop-file-validate "$stage/usr/share/applications/$id.Fechamentos.desktop"
 check "appstreamcli validate" appstreamcli validate --no-net --pedantic "$metainfo"
-exec_line=$(sed -n 's/^Exec=//p' "$desktop")
+check "appstreamcli validate Fechamentos" appstreamcli validate --no-net --pedantic \
+    "$stage/usr/share/metainfo/$id.Fechamentos.metainfo.xml"
+check "the calculator's entry opens the wheels window" \
+    sh -c "sed -n '/^\[Desktop Action Fechamentos\]/,\$p' '$desktop' | grep -qx 'Exec=matriz-fechamentos'"
+exec_line=$(sed -n '1,/^\[Desktop Action/ s/^Exec=//p' "$desktop")
 check "Exec names an installed program" test -x "$stage/usr/bin/${exec_line%% *}"
 check "Icon is the application id" grep -qx "Icon=$id" "$desktop"
 check "the metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
