@@ -69,10 +69,7 @@ int Refuse(const TQuadrupleRefusal& refusal)
     return refusal.exitCode;
 }
 
-namespace {
-
-// The tickets of a wheel file; every bad line is reported and gives nothing.
-std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, int K)
+std::optional<TWheelFile> ReadWheelFile(std::string_view name, int V, int K)
 {
     const std::string path(name);
     const TInput in(name);
@@ -93,8 +90,10 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
         Write(stderr, path + ": " + more + "\n");
     if (wheel.Refused())
         return std::nullopt;
-    return wheel.TakeTickets();
+    return TWheelFile { wheel.TakeTickets(), wheel.Dezenas() };
 }
+
+namespace {
 
 // The refusal of a check expected to take too long, with what it would take.
 int RefuseLongCheck(const TMatrixParams& wheel, std::size_t tickets, const TCoveragePlan& plan)
@@ -122,11 +121,13 @@ int RunMirrorCommand(std::span<const std::string_view> args)
     if (K < 1 || K > V - 1)
         return Refuse("K precisa estar entre 1 e V-1.");
 
-    const auto tickets = ReadWheelFile(args.size() > 2 ? args[2] : "-", V, K);
-    if (!tickets)
+    const auto file = ReadWheelFile(args.size() > 2 ? args[2] : "-", V, K);
+    if (!file)
         return ExitBadInput;
-    for (const TTicket& ticket : *tickets)
-        Write(stdout, FormatTicket(Complement(ticket, V)) + "\n");
+    if (!file->dezenas.empty())
+        Write(stdout, FormatDezenasLine(file->dezenas) + "\n");
+    for (const TTicket& ticket : file->tickets)
+        Write(stdout, FormatTicketWith(Complement(ticket, V), file->dezenas) + "\n");
     return ExitAccepted;
 }
 
@@ -137,19 +138,20 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         return Refuse(*refusal);
     const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
 
-    const auto tickets = ReadWheelFile(args.size() > 4 ? args[4] : "-", wheel.V, wheel.K);
-    if (!tickets)
+    const auto file = ReadWheelFile(args.size() > 4 ? args[4] : "-", wheel.V, wheel.K);
+    if (!file)
         return ExitBadInput;
+    const std::vector<TTicket>& tickets = file->tickets;
 
-    const TCoveragePlan plan = PlanCoverage(*tickets, wheel.V, wheel.T, wheel.M);
+    const TCoveragePlan plan = PlanCoverage(tickets, wheel.V, wheel.T, wheel.M);
     if (plan.seconds > MaxSecondsUnforced && !force)
-        return RefuseLongCheck(wheel, tickets->size(), plan);
+        return RefuseLongCheck(wheel, tickets.size(), plan);
 
     TCoverageReport report;
     {
         TInterruptWatch interrupt; // before the check's threads, which inherit its signal mask
         TProgressLine progress(Binomial(wheel.V, wheel.M), plan.seconds);
-        report = CheckCoverage(*tickets, wheel.V, wheel.T, wheel.M,
+        report = CheckCoverage(tickets, wheel.V, wheel.T, wheel.M,
             { .threads = 0,
                 .stop = interrupt.Token(),
                 .progress
@@ -160,7 +162,7 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         return ExitInterrupted;
     }
 
-    Write(stdout, "cartelas: " + std::to_string(tickets->size()) + "\n");
+    Write(stdout, "cartelas: " + std::to_string(tickets.size()) + "\n");
     Write(stdout, "sorteios conferidos: " + FormatCount(report.checked) + "\n");
     Write(stdout, "sorteios sem garantia: " + FormatCount(report.uncovered) + "\n");
     for (const TTicket& draw : report.firstUncovered)

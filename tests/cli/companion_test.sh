@@ -104,6 +104,18 @@ expect "conferir shows the holes" 1 \
 expect "conferir on a Lotofacil wheel" 0 \
     "cartelas: 82${nl}sorteios conferidos: 3268760${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
     "" -- conferir 25 15 11 15 "$data/../../../examples/lotofacil-25-15-11-15.txt"
+expect "conferir reads a wheel saved with the player's numbers" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" -- conferir 7 3 2 2 "$data/fano-dezenas.txt"
+fano_dezenas_mirrored="# dezenas: 05 11 17 23 29 41 60${nl}23-29-41-60${nl}11-17-41-60${nl}11-17-23-29${nl}05-17-29-60${nl}05-17-23-41${nl}05-11-29-41${nl}05-11-23-60${nl}"
+expect "espelhar keeps the player's numbers" 0 "$fano_dezenas_mirrored" "" \
+    -- espelhar 7 3 "$data/fano-dezenas.txt"
+expect "the mirrored wheel keeps its guarantee" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" <("$cli" espelhar 7 3 "$data/fano-dezenas.txt") -- conferir --forcar 7 4 4 5
+expect "a number outside the header" 2 "" \
+    "-:3: dezena fora das suas: 06$nl" \
+    <(printf '# dezenas: 05 11 17 23 29 41 60\n05 11 17\n05 06 17\n') -- conferir 7 3 2 2 -
 bad_lines=""
 for n in $(seq 7 22); do bad_lines+="$data/bad-wheel.txt:$n: esperados 3 números, encontrados 4$nl"; done
 expect "bad wheel lines are named, the first twenty" 2 "" \
