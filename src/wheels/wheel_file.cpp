@@ -12,33 +12,6 @@ namespace {
 constexpr std::string_view Separators = " \t,;-";
 constexpr std::string_view DezenasTag = "dezenas:";
 
-// The value of a token of 1 to 3 ASCII digits, or -1.
-int ReadNumber(std::string_view token)
-{
-    if (token.empty() || token.size() > 3)
-        return -1;
-    int value = 0;
-    for (char c : token) {
-        if (c < '0' || c > '9')
-            return -1;
-        value = value * 10 + (c - '0');
-    }
-    return value;
-}
-
-// The words of a line, between runs of separators.
-std::vector<std::string_view> Words(std::string_view line)
-{
-    std::vector<std::string_view> words;
-    for (std::size_t start = line.find_first_not_of(Separators); start != std::string_view::npos;
-         start = line.find_first_not_of(Separators, start)) {
-        const std::size_t end = std::min(line.find_first_of(Separators, start), line.size());
-        words.push_back(line.substr(start, end - start));
-        start = end;
-    }
-    return words;
-}
-
 std::string InvalidNumber(std::string_view word)
 {
     return "número inválido: '" + QuotedWord(word) + "'";
@@ -51,8 +24,8 @@ TTicketLine ParseTicketWords(std::string_view line, int K, ToPosition toPosition
 {
     TTicket ticket;
     int count = 0;
-    for (std::string_view word : Words(line.substr(0, line.find('#')))) {
-        const int number = ReadNumber(word);
+    for (std::string_view word : LineWords(line)) {
+        const int number = ReadLineNumber(word);
         if (number < 0)
             return InvalidNumber(word);
         const std::variant<int, std::string> position = toPosition(number, word);
@@ -97,6 +70,32 @@ std::size_t PrintableLength(std::string_view text)
 }
 
 } // namespace
+
+int ReadLineNumber(std::string_view token)
+{
+    if (token.empty() || token.size() > 3)
+        return -1;
+    int value = 0;
+    for (char c : token) {
+        if (c < '0' || c > '9')
+            return -1;
+        value = value * 10 + (c - '0');
+    }
+    return value;
+}
+
+std::vector<std::string_view> LineWords(std::string_view line)
+{
+    line = line.substr(0, line.find('#'));
+    std::vector<std::string_view> words;
+    for (std::size_t start = line.find_first_not_of(Separators); start != std::string_view::npos;
+         start = line.find_first_not_of(Separators, start)) {
+        const std::size_t end = std::min(line.find_first_of(Separators, start), line.size());
+        words.push_back(line.substr(start, end - start));
+        start = end;
+    }
+    return words;
+}
 
 std::string QuotedWord(std::string_view word)
 {
@@ -154,8 +153,8 @@ std::optional<TDezenasLine> ParseDezenasLine(std::string_view line, int V)
     const std::string wanted
         = "a linha de dezenas precisa de " + std::to_string(V) + " números distintos";
     std::vector<int> dezenas;
-    for (std::string_view word : Words(line.substr(0, line.find('#')))) {
-        const int number = ReadNumber(word);
+    for (std::string_view word : LineWords(line)) {
+        const int number = ReadLineNumber(word);
         if (number < 0)
             return TDezenasLine(wanted + ": '" + QuotedWord(word) + "' não é um número");
         if (std::find(dezenas.begin(), dezenas.end(), number) != dezenas.end())

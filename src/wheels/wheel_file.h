@@ -28,6 +28,12 @@ TTicketLine ParseTicketLine(std::string_view line, int V, int K);
 // dezenas {05, 17, 33, 60} ⇒ positions {1, 3, 4}; "61" ⇒ "dezena fora das suas: 61".
 TTicketLine ParseTicketLine(std::string_view line, int K, std::span<const int> dezenas);
 
+// The words of a line before its "#" comment, as wheel files separate them: "1-2, 3 # x" ⇒
+// {"1", "2", "3"}.
+std::vector<std::string_view> LineWords(std::string_view line);
+// A word of 1 to 3 ASCII digits as its value, or -1.
+int ReadLineNumber(std::string_view word);
+
 // The header line naming the player's numbers, or nothing when `line` is no such header:
 //   "# dezenas: 17 05 33" with V = 3 ⇒ {5, 17, 33} (ascending)
 //   "# dezenas: 05 05 33" ⇒ "a linha de dezenas precisa de 3 números distintos: 05 repetido"
