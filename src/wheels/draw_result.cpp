@@ -62,3 +62,8 @@ std::vector<TTallyLine> TallyLines(std::span<const std::uint64_t> tally)
     }
     return lines;
 }
+
+std::string FormatTallyLine(const TTallyLine& line, const std::string& tickets)
+{
+    return std::to_string(line.hits) + (line.hits == 1 ? " ponto: " : " pontos: ") + tickets;
+}

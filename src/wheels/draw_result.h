@@ -42,3 +42,6 @@ struct TTallyLine {
     std::uint64_t tickets;
 };
 std::vector<TTallyLine> TallyLines(std::span<const std::uint64_t> tally);
+
+// One line of the tally, with the count of tickets as given: "14 pontos: 1", "1 ponto: 3".
+std::string FormatTallyLine(const TTallyLine& line, const std::string& tickets);
