@@ -28,12 +28,6 @@ void Write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream); // whole: a field's text may hold a NUL
 }
 
-int Refuse(const std::string& message)
-{
-    Write(stderr, message + "\n");
-    return ExitBadInput;
-}
-
 // The texts as integers, or the error box's text of the first that is not one.
 std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::string_view> texts)
 {
@@ -61,6 +55,21 @@ std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
         return TQuadrupleRefusal { refusal->message,
             refusal->verdict ? ExitRejected : ExitBadInput };
     return wheel;
+}
+
+std::variant<TWheelShape, TQuadrupleRefusal> ReadWheelShape(std::span<const std::string_view> texts)
+{
+    const auto values = ReadIntegers(texts.first(2));
+    if (const auto* error = std::get_if<std::string>(&values))
+        return TQuadrupleRefusal { *error, ExitBadInput };
+    const int V = std::get<std::vector<int>>(values)[0];
+    const int K = std::get<std::vector<int>>(values)[1];
+    if (V > MaxWheelNumbers)
+        return TQuadrupleRefusal { "V não pode passar de " + std::to_string(MaxWheelNumbers) + ".",
+            ExitBadInput };
+    if (K < 1 || K > V - 1)
+        return TQuadrupleRefusal { "K precisa estar entre 1 e V-1.", ExitBadInput };
+    return TWheelShape { V, K };
 }
 
 int Refuse(const TQuadrupleRefusal& refusal)
@@ -111,15 +120,10 @@ int RefuseLongCheck(const TMatrixParams& wheel, std::size_t tickets, const TCove
 
 int RunMirrorCommand(std::span<const std::string_view> args)
 {
-    const auto values = ReadIntegers(args.first(2));
-    if (const auto* error = std::get_if<std::string>(&values))
-        return Refuse(*error);
-    const int V = std::get<std::vector<int>>(values)[0];
-    const int K = std::get<std::vector<int>>(values)[1];
-    if (V > MaxWheelNumbers)
-        return Refuse("V não pode passar de " + std::to_string(MaxWheelNumbers) + ".");
-    if (K < 1 || K > V - 1)
-        return Refuse("K precisa estar entre 1 e V-1.");
+    const auto shape = ReadWheelShape(args);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&shape))
+        return Refuse(*refusal);
+    const auto [V, K] = std::get<TWheelShape>(shape);
 
     const auto file = ReadWheelFile(args.size() > 2 ? args[2] : "-", V, K);
     if (!file)

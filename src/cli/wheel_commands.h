@@ -26,6 +26,14 @@ struct TQuadrupleRefusal {
 std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
     std::span<const std::string_view> texts, int maxV);
 
+// V and K of the commands that read a wheel without its guarantee (espelhar, resultado): V up to
+// 128 and K from 1 to V − 1, or the refusal (a bad input).
+struct TWheelShape {
+    int V, K;
+};
+std::variant<TWheelShape, TQuadrupleRefusal> ReadWheelShape(
+    std::span<const std::string_view> texts);
+
 // Writes the refusal's message on stderr and gives its exit code.
 int Refuse(const TQuadrupleRefusal& refusal);
 
