@@ -8,7 +8,8 @@
 TDrawLine ParseDrawLine(std::string_view line)
 {
     std::vector<int> draw;
-    for (std::string_view word : LineWords(line)) {
+    TLineWords words(line);
+    for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
         const int number = ReadLineNumber(word);
         if (number < 0)
             return "número inválido: '" + QuotedWord(word) + "'";

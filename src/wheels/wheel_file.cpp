@@ -24,7 +24,8 @@ TTicketLine ParseTicketWords(std::string_view line, int K, ToPosition toPosition
 {
     TTicket ticket;
     int count = 0;
-    for (std::string_view word : LineWords(line)) {
+    TLineWords words(line);
+    for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
         const int number = ReadLineNumber(word);
         if (number < 0)
             return InvalidNumber(word);
@@ -84,17 +85,17 @@ int ReadLineNumber(std::string_view token)
     return value;
 }
 
-std::vector<std::string_view> LineWords(std::string_view line)
+TLineWords::TLineWords(std::string_view line)
+    : m_rest(line.substr(0, line.find('#')))
 {
-    line = line.substr(0, line.find('#'));
-    std::vector<std::string_view> words;
-    for (std::size_t start = line.find_first_not_of(Separators); start != std::string_view::npos;
-         start = line.find_first_not_of(Separators, start)) {
-        const std::size_t end = std::min(line.find_first_of(Separators, start), line.size());
-        words.push_back(line.substr(start, end - start));
-        start = end;
-    }
-    return words;
+}
+
+std::string_view TLineWords::Next()
+{
+    m_rest.remove_prefix(std::min(m_rest.find_first_not_of(Separators), m_rest.size()));
+    const std::string_view word = m_rest.substr(0, m_rest.find_first_of(Separators));
+    m_rest.remove_prefix(word.size());
+    return word;
 }
 
 std::string QuotedWord(std::string_view word)
@@ -153,7 +154,8 @@ std::optional<TDezenasLine> ParseDezenasLine(std::string_view line, int V)
     const std::string wanted
         = "a linha de dezenas precisa de " + std::to_string(V) + " números distintos";
     std::vector<int> dezenas;
-    for (std::string_view word : LineWords(line)) {
+    TLineWords words(line);
+    for (std::string_view word = words.Next(); !word.empty(); word = words.Next()) {
         const int number = ReadLineNumber(word);
         if (number < 0)
             return TDezenasLine(wanted + ": '" + QuotedWord(word) + "' não é um número");

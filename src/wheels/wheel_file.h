@@ -28,9 +28,16 @@ TTicketLine ParseTicketLine(std::string_view line, int V, int K);
 // dezenas {05, 17, 33, 60} ⇒ positions {1, 3, 4}; "61" ⇒ "dezena fora das suas: 61".
 TTicketLine ParseTicketLine(std::string_view line, int K, std::span<const int> dezenas);
 
-// The words of a line before its "#" comment, as wheel files separate them: "1-2, 3 # x" ⇒
-// {"1", "2", "3"}.
-std::vector<std::string_view> LineWords(std::string_view line);
+// The words of a line before its "#" comment, one by one, as wheel files separate them:
+// "1-2, 3 # x" ⇒ "1", "2", "3", then "" for the end.
+class TLineWords {
+public:
+    explicit TLineWords(std::string_view line);
+    std::string_view Next();
+
+private:
+    std::string_view m_rest;
+};
 // A word of 1 to 3 ASCII digits as its value, or -1.
 int ReadLineNumber(std::string_view word);
 
