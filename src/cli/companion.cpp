@@ -5,6 +5,7 @@
 #include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
+#include "cli/result_command.h"
 #include "cli/wheel_commands.h"
 #include "coverage/coverage.h"
 
@@ -27,6 +28,7 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli limite V K T M
      matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
                               [--passos N]
+     matriz-cli resultado V K [ARQUIVO|-] --sorteio "N N ..." | --sorteios ARQ
      matriz-cli --help | --version
 
 Calcula a matriz invertida (V, V-K, V+T-M-K, V-M) de um fechamento, como a
@@ -46,7 +48,9 @@ ARQUIVO) e escreve uma tabela separada por tabulações com as colunas linha, V,
 K, T, M, situação (ok, recusada, erro), invertida, original e mensagem.
 
 Fechamentos (uma cartela por linha; números de 1 a V separados por espaços,
-tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
+tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário; uma
+linha "# dezenas: 05 17 ..." antes das cartelas dá as suas V dezenas, e então
+as cartelas vêm escritas com elas):
   espelhar  troca cada cartela pelos números de 1..V que ela não tem: o
             fechamento da matriz invertida
   conferir  confere a garantia: todo sorteio de M números acerta pelo menos T
@@ -58,6 +62,13 @@ tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
             comentário; --cartelas N para no primeiro com até N cartelas;
             --semente e --passos (um limite de passos no lugar do tempo)
             repetem uma busca; Ctrl+C escreve o melhor encontrado até ali
+  resultado confere nas cartelas um sorteio (--sorteio "04 12 19 33 45 58")
+            ou cada linha de um arquivo de concursos (--sorteios): uma linha
+            por cartela (número, cartela e acertos, separados por tabulações),
+            depois quantas cartelas fizeram cada número de pontos, do maior ao
+            menor que alguma fez ("14 pontos: 1"); com --sorteios, um bloco
+            por concurso, aberto por "concurso N: 04-12-...". Sem a linha de
+            dezenas, os números sorteados são as próprias posições 1..V
 
 Códigos de saída:
   0   parâmetros aceitos (em lote: todas as linhas ok; conferir: garantia
@@ -149,6 +160,15 @@ int RunGenerate(std::span<const std::string_view> args)
     return std::get<int>(outcome);
 }
 
+// resultado too.
+int RunResult(std::span<const std::string_view> args)
+{
+    const auto outcome = RunResultCommand(args);
+    if (const auto* reason = std::get_if<std::string>(&outcome))
+        return UsageError("resultado: " + *reason);
+    return std::get<int>(outcome);
+}
+
 int Dispatch(std::span<const std::string_view> args)
 {
     if (args.empty())
@@ -168,6 +188,8 @@ int Dispatch(std::span<const std::string_view> args)
         return RunVerify(rest);
     if (first == "gerar")
         return RunGenerate(rest);
+    if (first == "resultado")
+        return RunResult(rest);
 
     const bool command = first == "--batch" || first == "espelhar" || first == "limite";
     if (const auto option = UnknownOption(command ? rest : args))

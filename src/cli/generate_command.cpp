@@ -60,14 +60,30 @@ std::variant<TGenerateArgs, std::string> SplitArgs(std::span<const std::string_v
     return split;
 }
 
-// "10" ⇒ 10, "0.5" ⇒ 0.5; "", "1e", "-1" and "0" fail.
-std::optional<double> ReadSeconds(std::string_view text)
+// What a decimal text past a double's range stands for: 1e999 ⇒ ∞, -1e999 ⇒ −∞, 1e-999 ⇒ 0.
+double BeyondRange(std::string_view text)
+{
+    if (text.find("e-") != std::string_view::npos || text.find("E-") != std::string_view::npos)
+        return 0;
+    return text.starts_with('-') ? -HUGE_VAL : HUGE_VAL;
+}
+
+// "10" ⇒ 10, "0.5" ⇒ 0.5; "", "1e", "-1" and "0" fail, and so do values past LongestSearch,
+// whose deadline could overflow the clock.
+std::variant<double, std::string> ReadSeconds(std::string_view text)
 {
     double value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || !(value > 0)
-        || value > LongestSearch)
-        return std::nullopt;
+    const bool number = end == text.data() + text.size()
+        && (error == std::errc() || error == std::errc::result_out_of_range);
+    if (error == std::errc::result_out_of_range)
+        value = BeyondRange(text);
+    if (number && value > LongestSearch)
+        return "--tempo aceita até " + FormatCountGrouped(static_cast<std::uint64_t>(LongestSearch))
+            + " segundos (366 dias): '" + std::string(text) + "'";
+    if (!number || !(value > 0))
+        return "--tempo precisa de um número de segundos maior que zero: '" + std::string(text)
+            + "'";
     return value;
 }
 
@@ -99,10 +115,9 @@ std::variant<TGenerateOptions, std::string> ReadOptions(const TGenerateArgs& arg
     TGenerateOptions options;
     if (args.seconds) {
         const auto seconds = ReadSeconds(*args.seconds);
-        if (!seconds)
-            return "--tempo precisa de um número de segundos maior que zero: '"
-                + std::string(*args.seconds) + "'";
-        options.seconds = *seconds;
+        if (const auto* error = std::get_if<std::string>(&seconds))
+            return *error;
+        options.seconds = std::get<double>(seconds);
     }
     const auto target = ReadOption("--cartelas", args.target, 1, 0);
     const auto seed = ReadOption("--semente", args.seed, 0, 0);

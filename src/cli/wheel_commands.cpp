@@ -28,12 +28,6 @@ void Write(std::FILE* stream, const std::string& text)
     std::fwrite(text.data(), 1, text.size(), stream); // whole: a field's text may hold a NUL
 }
 
-int Refuse(const std::string& message)
-{
-    Write(stderr, message + "\n");
-    return ExitBadInput;
-}
-
 // The texts as integers, or the error box's text of the first that is not one.
 std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::string_view> texts)
 {
@@ -63,16 +57,28 @@ std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
     return wheel;
 }
 
+std::variant<TWheelShape, TQuadrupleRefusal> ReadWheelShape(std::span<const std::string_view> texts)
+{
+    const auto values = ReadIntegers(texts.first(2));
+    if (const auto* error = std::get_if<std::string>(&values))
+        return TQuadrupleRefusal { *error, ExitBadInput };
+    const int V = std::get<std::vector<int>>(values)[0];
+    const int K = std::get<std::vector<int>>(values)[1];
+    if (V > MaxWheelNumbers)
+        return TQuadrupleRefusal { "V não pode passar de " + std::to_string(MaxWheelNumbers) + ".",
+            ExitBadInput };
+    if (K < 1 || K > V - 1)
+        return TQuadrupleRefusal { "K precisa estar entre 1 e V-1.", ExitBadInput };
+    return TWheelShape { V, K };
+}
+
 int Refuse(const TQuadrupleRefusal& refusal)
 {
     Write(stderr, refusal.message + "\n");
     return refusal.exitCode;
 }
 
-namespace {
-
-// The tickets of a wheel file; every bad line is reported and gives nothing.
-std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, int K)
+std::optional<TWheelFile> ReadWheelFile(std::string_view name, int V, int K)
 {
     const std::string path(name);
     const TInput in(name);
@@ -93,8 +99,10 @@ std::optional<std::vector<TTicket>> ReadWheelFile(std::string_view name, int V, 
         Write(stderr, path + ": " + more + "\n");
     if (wheel.Refused())
         return std::nullopt;
-    return wheel.TakeTickets();
+    return TWheelFile { wheel.TakeTickets(), wheel.Dezenas() };
 }
+
+namespace {
 
 // The refusal of a check expected to take too long, with what it would take.
 int RefuseLongCheck(const TMatrixParams& wheel, std::size_t tickets, const TCoveragePlan& plan)
@@ -112,21 +120,18 @@ int RefuseLongCheck(const TMatrixParams& wheel, std::size_t tickets, const TCove
 
 int RunMirrorCommand(std::span<const std::string_view> args)
 {
-    const auto values = ReadIntegers(args.first(2));
-    if (const auto* error = std::get_if<std::string>(&values))
-        return Refuse(*error);
-    const int V = std::get<std::vector<int>>(values)[0];
-    const int K = std::get<std::vector<int>>(values)[1];
-    if (V > MaxWheelNumbers)
-        return Refuse("V não pode passar de " + std::to_string(MaxWheelNumbers) + ".");
-    if (K < 1 || K > V - 1)
-        return Refuse("K precisa estar entre 1 e V-1.");
+    const auto shape = ReadWheelShape(args);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&shape))
+        return Refuse(*refusal);
+    const auto [V, K] = std::get<TWheelShape>(shape);
 
-    const auto tickets = ReadWheelFile(args.size() > 2 ? args[2] : "-", V, K);
-    if (!tickets)
+    const auto file = ReadWheelFile(args.size() > 2 ? args[2] : "-", V, K);
+    if (!file)
         return ExitBadInput;
-    for (const TTicket& ticket : *tickets)
-        Write(stdout, FormatTicket(Complement(ticket, V)) + "\n");
+    if (!file->dezenas.empty())
+        Write(stdout, FormatDezenasLine(file->dezenas) + "\n");
+    for (const TTicket& ticket : file->tickets)
+        Write(stdout, FormatTicketWith(Complement(ticket, V), file->dezenas) + "\n");
     return ExitAccepted;
 }
 
@@ -137,19 +142,20 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         return Refuse(*refusal);
     const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
 
-    const auto tickets = ReadWheelFile(args.size() > 4 ? args[4] : "-", wheel.V, wheel.K);
-    if (!tickets)
+    const auto file = ReadWheelFile(args.size() > 4 ? args[4] : "-", wheel.V, wheel.K);
+    if (!file)
         return ExitBadInput;
+    const std::vector<TTicket>& tickets = file->tickets;
 
-    const TCoveragePlan plan = PlanCoverage(*tickets, wheel.V, wheel.T, wheel.M);
+    const TCoveragePlan plan = PlanCoverage(tickets, wheel.V, wheel.T, wheel.M);
     if (plan.seconds > MaxSecondsUnforced && !force)
-        return RefuseLongCheck(wheel, tickets->size(), plan);
+        return RefuseLongCheck(wheel, tickets.size(), plan);
 
     TCoverageReport report;
     {
         TInterruptWatch interrupt; // before the check's threads, which inherit its signal mask
         TProgressLine progress(Binomial(wheel.V, wheel.M), plan.seconds);
-        report = CheckCoverage(*tickets, wheel.V, wheel.T, wheel.M,
+        report = CheckCoverage(tickets, wheel.V, wheel.T, wheel.M,
             { .threads = 0,
                 .stop = interrupt.Token(),
                 .progress
@@ -160,7 +166,7 @@ int RunVerifyCommand(std::span<const std::string_view> args, bool force)
         return ExitInterrupted;
     }
 
-    Write(stdout, "cartelas: " + std::to_string(tickets->size()) + "\n");
+    Write(stdout, "cartelas: " + std::to_string(tickets.size()) + "\n");
     Write(stdout, "sorteios conferidos: " + FormatCount(report.checked) + "\n");
     Write(stdout, "sorteios sem garantia: " + FormatCount(report.uncovered) + "\n");
     for (const TTicket& draw : report.firstUncovered)

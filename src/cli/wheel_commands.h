@@ -4,11 +4,14 @@
 // The commands on real wheels: a wheel file holds one ticket per line (see wheels/wheel_file.h).
 
 #include "calculator/matrix.h"
+#include "wheels/ticket.h"
 
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
 #include <variant>
+#include <vector>
 
 // Why a quadruple cannot be used, and how the command ends for it: a verdict of the calculator
 // ends it as the quadruple form does (1); a text that is no number, or a value beyond what the
@@ -23,8 +26,26 @@ struct TQuadrupleRefusal {
 std::variant<TMatrixParams, TQuadrupleRefusal> ReadWheelQuadruple(
     std::span<const std::string_view> texts, int maxV);
 
+// V and K of the commands that read a wheel without its guarantee (espelhar, resultado): V up to
+// 128 and K from 1 to V − 1, or the refusal (a bad input).
+struct TWheelShape {
+    int V, K;
+};
+std::variant<TWheelShape, TQuadrupleRefusal> ReadWheelShape(
+    std::span<const std::string_view> texts);
+
 // Writes the refusal's message on stderr and gives its exit code.
 int Refuse(const TQuadrupleRefusal& refusal);
+
+// A wheel file as read: its tickets (positions 1..V) and the player's numbers of its header.
+struct TWheelFile {
+    std::vector<TTicket> tickets;
+    std::vector<int> dezenas; // ascending; empty when the file has no "# dezenas:" header
+};
+
+// The wheel file `name` ("-": stdin) read against V and K; every bad line is reported on stderr
+// as "FILE:LINE: what is wrong" and the file gives nothing.
+std::optional<TWheelFile> ReadWheelFile(std::string_view name, int V, int K);
 
 // espelhar V K [FILE|-]: each ticket replaced by the numbers of 1..V it lacks.
 int RunMirrorCommand(std::span<const std::string_view> args);

@@ -4,6 +4,11 @@
 #include "fechamentos/dezenas.h"
 #include "fechamentos/games.h"
 #include "wheels/counts.h"
+#include "wheels/draw_result.h"
+
+#include <QFont>
+#include <QGuiApplication>
+#include <QPalette>
 
 #include <algorithm>
 
@@ -13,15 +18,35 @@ QString FormatTicketCount(std::size_t count)
     return count == 1 ? QStringLiteral("1 cartela") : number + QStringLiteral(" cartelas");
 }
 
+// A change of rows or columns, announced even while a caller blocks the model's signals (to keep
+// TicketsChanged quiet): a view that misses the reset keeps the old shape, and so does the table
+// a screen reader reads through it, whose cells would then stand for indexes that are gone.
+template<class Change> void TTicketModel::Reshape(Change change)
+{
+    const bool blocked = blockSignals(false);
+    beginResetModel();
+    change();
+    endResetModel();
+    blockSignals(blocked);
+}
+
 void TTicketModel::SetTickets(std::vector<TTicket> tickets)
 {
-    beginResetModel();
-    m_tickets = std::move(tickets);
-    m_columns = 0;
-    for (const TTicket& ticket : m_tickets)
-        m_columns = std::max(m_columns, ticket.Count());
-    endResetModel();
+    Reshape([&] {
+        m_tickets = std::move(tickets);
+        m_drawn.reset();
+        m_columns = 0;
+        for (const TTicket& ticket : m_tickets)
+            m_columns = std::max(m_columns, ticket.Count());
+    });
     emit TicketsChanged();
+}
+
+void TTicketModel::SetDrawn(std::optional<TTicket> drawnPositions)
+{
+    if (drawnPositions == m_drawn)
+        return;
+    Reshape([&] { m_drawn = drawnPositions; }); // the "Acertos" column comes or goes
 }
 
 void TTicketModel::AppendTickets(const std::vector<TTicket>& tickets)
@@ -47,17 +72,57 @@ int TTicketModel::rowCount(const QModelIndex& parent) const
 
 int TTicketModel::columnCount(const QModelIndex& parent) const
 {
-    return parent.isValid() ? 0 : m_columns;
+    return parent.isValid() ? 0 : m_columns + (m_drawn ? 1 : 0);
 }
 
 QVariant TTicketModel::data(const QModelIndex& index, int role) const
 {
-    if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::AccessibleTextRole))
+    if (!index.isValid())
         return {};
-    const auto numbers = TicketNumbers(m_tickets[std::size_t(index.row())], m_dezenas);
-    if (index.column() >= static_cast<int>(numbers.size()))
+    const TTicket& ticket = m_tickets[std::size_t(index.row())];
+    return m_drawn && index.column() == m_columns ? HitsData(ticket, role)
+                                                  : NumberData(ticket, index.column(), role);
+}
+
+QVariant TTicketModel::NumberData(const TTicket& ticket, int column, int role) const
+{
+    if (column >= ticket.Count())
         return {};
-    return FormatGameNumber(numbers[std::size_t(index.column())]);
+    const int position = NthPosition(ticket, std::uint64_t(column)) + 1;
+    const QString text = FormatGameNumber(position <= static_cast<int>(m_dezenas.size())
+            ? m_dezenas[std::size_t(position - 1)]
+            : position);
+    const bool hit = m_drawn && m_drawn->Has(position);
+    switch (role) {
+    case Qt::DisplayRole:
+        return text;
+    case Qt::AccessibleTextRole:
+        return hit ? text + QStringLiteral(", acerto") : text;
+    case Qt::FontRole:
+        if (hit) {
+            QFont bold;
+            bold.setBold(true);
+            return bold;
+        }
+        return {};
+    case Qt::BackgroundRole:
+        return hit ? QVariant(QGuiApplication::palette().brush(QPalette::Highlight)) : QVariant();
+    case Qt::ForegroundRole:
+        return hit ? QVariant(QGuiApplication::palette().brush(QPalette::HighlightedText))
+                   : QVariant();
+    default:
+        return {};
+    }
+}
+
+QVariant TTicketModel::HitsData(const TTicket& ticket, int role) const
+{
+    const int hits = Hits(ticket, *m_drawn);
+    if (role == Qt::DisplayRole)
+        return QString::number(hits);
+    if (role == Qt::AccessibleTextRole)
+        return hits == 1 ? QStringLiteral("1 acerto") : QStringLiteral("%1 acertos").arg(hits);
+    return {};
 }
 
 QVariant TTicketModel::headerData(int section, Qt::Orientation orientation, int role) const
@@ -66,5 +131,7 @@ QVariant TTicketModel::headerData(int section, Qt::Orientation orientation, int 
         return {};
     if (orientation == Qt::Vertical)
         return QString::fromStdString(FormatCountGrouped(TUInt128(section + 1)));
+    if (section == m_columns)
+        return QStringLiteral("Acertos");
     return QStringLiteral("%1ª").arg(section + 1);
 }

@@ -2,12 +2,14 @@
 #pragma once
 
 // The wheel as a table: one row per ticket, one column per number, each shown in two digits,
-// with the player's numbers in place of the positions when they are set (see dezenas.h).
+// with the player's numbers in place of the positions when they are set (see dezenas.h). While a
+// draw is set, its numbers are marked on the tickets and a last column, "Acertos", counts them.
 
 #include "wheels/ticket.h"
 
 #include <QAbstractTableModel>
 
+#include <optional>
 #include <vector>
 
 // A number of tickets as the window writes it: 1 ⇒ "1 cartela", 3727 ⇒ "3.727 cartelas".
@@ -20,11 +22,15 @@ public:
     using QAbstractTableModel::QAbstractTableModel;
 
     const std::vector<TTicket>& Tickets() const { return m_tickets; }
-    void SetTickets(std::vector<TTicket> tickets);
+    void SetTickets(std::vector<TTicket> tickets); // clears the draw
     void AppendTickets(const std::vector<TTicket>& tickets);
 
     const std::vector<int>& Dezenas() const { return m_dezenas; }
     void SetDezenas(std::vector<int> dezenas); // empty: show the positions 1..V
+
+    // The drawn numbers as positions (see DrawnPositions in wheels/draw_result.h), or none.
+    const std::optional<TTicket>& Drawn() const { return m_drawn; }
+    void SetDrawn(std::optional<TTicket> drawnPositions);
 
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
@@ -35,7 +41,12 @@ signals:
     void TicketsChanged();
 
 private:
+    template<class Change> void Reshape(Change change);
+    QVariant NumberData(const TTicket& ticket, int column, int role) const;
+    QVariant HitsData(const TTicket& ticket, int role) const;
+
     std::vector<TTicket> m_tickets;
     std::vector<int> m_dezenas;
     int m_columns = 0; // the most numbers on a ticket
+    std::optional<TTicket> m_drawn;
 };

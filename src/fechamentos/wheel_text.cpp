@@ -16,6 +16,8 @@ TWheelText ReadWheelText(const QByteArray& text, int V, int K)
     if (const std::string more = reader.MoreBadLines(); !more.empty())
         read.errors << QString::fromStdString(more);
     read.tickets = reader.TakeTickets();
+    if (!reader.Refused())
+        read.dezenas = reader.Dezenas();
     return read;
 }
 
@@ -24,7 +26,11 @@ QByteArray WriteWheelText(const std::vector<TTicket>& tickets, const std::vector
 {
     QByteArray text;
     for (const QString& comment : comments)
-        text += "# " + comment.toUtf8() + '\n';
+        // The header names the numbers: a comment saying the same would only repeat it.
+        if (dezenas.empty() || !comment.startsWith(QStringLiteral("com as dezenas ")))
+            text += "# " + comment.toUtf8() + '\n';
+    if (!dezenas.empty())
+        text += QByteArray::fromStdString(FormatDezenasLine(dezenas)) + '\n';
     for (const TTicket& ticket : tickets)
         text += FormatTicketNumbers(ticket, dezenas).toUtf8() + '\n';
     return text;

@@ -13,6 +13,7 @@
 
 struct TWheelText {
     std::vector<TTicket> tickets; // empty whenever a line is bad
+    std::vector<int> dezenas; // the player's numbers of the "# dezenas:" header, ascending; or none
     QStringList errors; // "linha 3: número inválido: 'x'", the first ones, then how many more
 };
 
@@ -21,7 +22,8 @@ struct TWheelText {
 TWheelText ReadWheelText(const QByteArray& text, int V, int K);
 
 // The canonical form: a comment line per entry of `comments`, then each ticket as
-// "01-02-03", one a line, in the order given; with the player's numbers when `dezenas` holds
-// one per position (see dezenas.h).
+// "01-02-03", one a line, in the order given. When `dezenas` holds one number per position (see
+// dezenas.h), the header "# dezenas: 05 17 …" comes before the tickets, which are written with
+// those numbers, so that the file opens again with them.
 QByteArray WriteWheelText(const std::vector<TTicket>& tickets, const std::vector<int>& dezenas,
     const QStringList& comments);

@@ -1,12 +1,17 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Wheel files: one ticket per line, each K distinct numbers from 1 to V.
+// Wheel files: one ticket per line, each K distinct numbers from 1 to V. A file may first name
+// the player's own numbers in a header, "# dezenas: 05 17 33 …" (V distinct numbers from 0 to
+// 999); its tickets are then written with those numbers, and position p stands for the p-th
+// smallest of them, as everywhere else.
 
 #include "wheels/ticket.h"
 
 #include <cstddef>
 #include <cstdint>
+#include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -19,6 +24,40 @@
 struct TBlankLine { };
 using TTicketLine = std::variant<TTicket, TBlankLine, std::string>;
 TTicketLine ParseTicketLine(std::string_view line, int V, int K);
+// The same line written with the player's numbers (ascending, one per position): "05-33-60" with
+// dezenas {05, 17, 33, 60} ⇒ positions {1, 3, 4}; "61" ⇒ "dezena fora das suas: 61".
+TTicketLine ParseTicketLine(std::string_view line, int K, std::span<const int> dezenas);
+
+// The words of a line before its "#" comment, one by one, as wheel files separate them:
+// "1-2, 3 # x" ⇒ "1", "2", "3", then "" for the end.
+class TLineWords {
+public:
+    explicit TLineWords(std::string_view line);
+    std::string_view Next();
+
+private:
+    std::string_view m_rest;
+};
+// A word of 1 to 3 ASCII digits as its value, or -1.
+int ReadLineNumber(std::string_view word);
+
+// The header line naming the player's numbers, or nothing when `line` is no such header:
+//   "# dezenas: 17 05 33" with V = 3 ⇒ {5, 17, 33} (ascending)
+//   "# dezenas: 05 05 33" ⇒ "a linha de dezenas precisa de 3 números distintos: 05 repetido"
+using TDezenasLine = std::variant<std::vector<int>, std::string>;
+std::optional<TDezenasLine> ParseDezenasLine(std::string_view line, int V);
+
+// The header as written before the tickets: {5, 17, 100} ⇒ "# dezenas: 05 17 100".
+std::string FormatDezenasLine(std::span<const int> dezenas);
+
+// The ticket as FormatTicket writes it, with the player's numbers when `dezenas` holds one per
+// position: {1, 3} with {05, 17, 33} ⇒ "05-33".
+std::string FormatTicketWith(const TTicket& ticket, std::span<const int> dezenas);
+
+// A word of a bad line as an error message quotes it: bytes that are not printable ASCII or
+// valid UTF-8 escaped ("\x00"), and cut to MaxQuotedWordLength characters with "…".
+inline constexpr std::size_t MaxQuotedWordLength = 20;
+std::string QuotedWord(std::string_view word);
 
 inline constexpr std::size_t MaxWheelLineLength = 4096; // longer lines are refused unread
 inline constexpr std::size_t MaxWheelErrorsShown = 20;
@@ -44,9 +83,16 @@ public:
     std::string MoreBadLines() const;
     // The tickets in file order; empty when the wheel is refused.
     std::vector<TTicket> TakeTickets();
+    // The player's numbers of the file's header, ascending; empty when it has none.
+    const std::vector<int>& Dezenas() const { return m_dezenas; }
 
 private:
+    TTicketLine ParseLine(std::string_view line);
+
     int m_V, m_K;
+    bool m_ticketSeen = false; // a header after the first ticket comes too late
+    bool m_dezenasRefused = false;
+    std::vector<int> m_dezenas;
     std::uint64_t m_lines = 0;
     std::uint64_t m_badLines = 0;
     std::vector<TBadLine> m_shown;

@@ -65,6 +65,9 @@ reason="opção desconhecida: --x" usage_error 25 --x 11 15
 reason="opção desconhecida: --bogus" usage_error conferir --bogus 7 3 2 2
 reason="opção desconhecida: --x" usage_error limite 7 --x 2 2
 reason="--batch: esperados no máximo um ARQUIVO, encontrados 2" usage_error --batch a b
+reason="resultado: use --sorteio ou --sorteios, um dos dois" usage_error resultado 7 3 "$data/fano.txt"
+reason="resultado: o fechamento e os concursos não podem vir ambos da entrada padrão" usage_error resultado 7 3 --sorteios -
+reason="resultado: esperados 2 números e um ARQUIVO opcional, encontrados 1" usage_error resultado 7 --sorteio 1
 reason="espelhar: esperados 2 números e um ARQUIVO opcional, encontrados 4" usage_error espelhar 7 3 a b
 reason="conferir: esperados 4 números e um ARQUIVO opcional, encontrados 3" usage_error conferir 7 3 2
 reason="limite: esperados 4 números, encontrados 5" usage_error limite 7 3 2 2 f
@@ -104,6 +107,31 @@ expect "conferir shows the holes" 1 \
 expect "conferir on a Lotofacil wheel" 0 \
     "cartelas: 82${nl}sorteios conferidos: 3268760${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
     "" -- conferir 25 15 11 15 "$data/../../../examples/lotofacil-25-15-11-15.txt"
+expect "conferir reads a wheel saved with the player's numbers" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" -- conferir 7 3 2 2 "$data/fano-dezenas.txt"
+fano_dezenas_mirrored="# dezenas: 05 11 17 23 29 41 60${nl}23-29-41-60${nl}11-17-41-60${nl}11-17-23-29${nl}05-17-29-60${nl}05-17-23-41${nl}05-11-29-41${nl}05-11-23-60${nl}"
+expect "espelhar keeps the player's numbers" 0 "$fano_dezenas_mirrored" "" \
+    -- espelhar 7 3 "$data/fano-dezenas.txt"
+expect "the mirrored wheel keeps its guarantee" 0 \
+    "cartelas: 7${nl}sorteios conferidos: 21${nl}sorteios sem garantia: 0${nl}garantia confirmada${nl}" \
+    "" <("$cli" espelhar 7 3 "$data/fano-dezenas.txt") -- conferir --forcar 7 4 4 5
+expect "a number outside the header" 2 "" \
+    "-:3: dezena fora das suas: 06$nl" \
+    <(printf '# dezenas: 05 11 17 23 29 41 60\n05 11 17\n05 06 17\n') -- conferir 7 3 2 2 -
+expect "resultado with the player's numbers: each ticket's hits, then the tally" 0 \
+    "1	05-11-17	2${nl}2	05-23-29	2${nl}3	05-41-60	3${nl}4	11-23-41	3${nl}5	11-29-60	2${nl}6	17-23-60	2${nl}7	17-29-41	1${nl}3 pontos: 2${nl}2 pontos: 4${nl}1 ponto: 1${nl}" \
+    "" -- resultado 7 3 "$data/fano-dezenas.txt" --sorteio "05 11 23 41 59 60"
+expect "resultado of a contests file, a block per contest" 0 \
+    "concurso 1: 05-11-23-41-59-60${nl}1	01-02-03	0${nl}2	01-04-05	1${nl}3	01-06-07	0${nl}4	02-04-06	0${nl}5	02-05-07	1${nl}6	03-04-07	0${nl}7	03-05-06	1${nl}1 ponto: 3${nl}0 pontos: 4${nl}${nl}concurso 2: 01-02-03${nl}1	01-02-03	3${nl}2	01-04-05	1${nl}3	01-06-07	1${nl}4	02-04-06	1${nl}5	02-05-07	1${nl}6	03-04-07	1${nl}7	03-05-06	1${nl}3 pontos: 1${nl}2 pontos: 0${nl}1 ponto: 6${nl}" \
+    "" "$data/fano.txt" -- resultado --sorteios "$data/contests.txt" 7 3
+expect "resultado: a bad draw" 2 "" "--sorteio: número repetido no sorteio: 04$nl" \
+    -- resultado 7 3 "$data/fano.txt" --sorteio "4 12 04"
+expect "resultado: an empty draw" 2 "" "--sorteio: nenhum número$nl" \
+    -- resultado 7 3 "$data/fano.txt" --sorteio " "
+expect "resultado: bad contest lines are named" 2 "" \
+    "-:2: número inválido: 'x'$nl-:3: número repetido no sorteio: 01$nl" \
+    <(printf '1 2\n1 x\n1 1\n') -- resultado 7 3 "$data/fano.txt" --sorteios -
 bad_lines=""
 for n in $(seq 7 22); do bad_lines+="$data/bad-wheel.txt:$n: esperados 3 números, encontrados 4$nl"; done
 expect "bad wheel lines are named, the first twenty" 2 "" \

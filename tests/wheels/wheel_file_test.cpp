@@ -96,3 +96,96 @@ TEST(ReadWheelFileText, ShowsTheFirstBadLinesAndCountsTheRest)
 }
 
 } // namespace
+
+namespace {
+
+TEST(DezenasHeader, ReopensTheTicketsWithThePlayersNumbers)
+{
+    const std::vector<int> dezenas { 5, 17, 33, 41, 52, 60, 0, 100 };
+    const std::vector<int> ascending { 0, 5, 17, 33, 41, 52, 60, 100 };
+    const std::vector tickets { Ticket({ 1, 2, 3 }), Ticket({ 6, 7, 8 }) };
+    std::string text = "# fechamento\n" + FormatDezenasLine(ascending) + "\n";
+    for (const TTicket& ticket : tickets)
+        text += FormatTicketWith(ticket, ascending) + "\n";
+    EXPECT_EQ(text, "# fechamento\n# dezenas: 00 05 17 33 41 52 60 100\n00-05-17\n52-60-100\n");
+
+    TWheelReader reader = ReadWheelFileText(text, 8, 3);
+    EXPECT_FALSE(reader.Refused());
+    EXPECT_EQ(reader.Dezenas(), ascending);
+    EXPECT_EQ(reader.TakeTickets(), tickets);
+
+    // Any order in the header: a ticket's numbers keep their meaning.
+    TWheelReader unsorted
+        = ReadWheelFileText("#dezenas: 60 52 41 33 17 05 00 100\n05 17 00\n", 8, 3);
+    EXPECT_EQ(unsorted.Dezenas(), ascending);
+    EXPECT_EQ(unsorted.TakeTickets(), std::vector { Ticket({ 1, 2, 3 }) });
+
+    TWheelReader plain = ReadWheelFileText("# dezenas are not named here\n1 2 3\n", 8, 3);
+    EXPECT_FALSE(plain.Refused());
+    EXPECT_TRUE(plain.Dezenas().empty());
+}
+
+TEST(DezenasHeader, NamesWhatIsWrongOnItsLine)
+{
+    const struct {
+        const char* text;
+        std::uint64_t line;
+        const char* error;
+    } rows[] = {
+        { "# dezenas: 05 17\n05 17 33\n", 1,
+            "a linha de dezenas precisa de 4 números distintos, tem 2" },
+        { "# dezenas: 05 17 33 41 52\n", 1,
+            "a linha de dezenas precisa de 4 números distintos, tem 5" },
+        { "# dezenas: 05 17 17 41\n", 1,
+            "a linha de dezenas precisa de 4 números distintos: 17 repetido" },
+        { "# dezenas: 05 17 x 41\n", 1,
+            "a linha de dezenas precisa de 4 números distintos: 'x' não é um número" },
+        { "# dezenas: 05 17 33 41\n05 61\n", 2, "dezena fora das suas: 61" },
+        { "# dezenas: 05 17 33 41\n05 5\n", 2, "número repetido: 05" },
+        { "# dezenas: 05 17 33 41\n01 02\n", 2, "dezena fora das suas: 01" },
+        { "1 2\n# dezenas: 05 17 33 41\n", 2,
+            "a linha de dezenas vem uma só vez, antes das cartelas" },
+        { "# dezenas: 05 17 33 41\n# dezenas: 05 17 33 41\n", 2,
+            "a linha de dezenas vem uma só vez, antes das cartelas" },
+    };
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.text);
+        TWheelReader reader = ReadWheelFileText(row.text, 4, 2);
+        EXPECT_TRUE(reader.Refused());
+        EXPECT_TRUE(reader.TakeTickets().empty());
+        ASSERT_EQ(reader.BadLinesShown().size(), 1u);
+        EXPECT_EQ(reader.BadLinesShown()[0].number, row.line);
+        EXPECT_EQ(reader.BadLinesShown()[0].message, row.error);
+    }
+}
+
+TEST(QuotedWord, ShowsBinaryBytesEscapedAndCutsLongWords)
+{
+    const struct {
+        std::string word;
+        std::string quoted;
+    } rows[] = {
+        { "x7", "x7" },
+        { "ção", "ção" },
+        { std::string("a\0b", 3), "a\\x00b" },
+        { "\x7F\xFF\xC3", "\\x7F\\xFF\\xC3" },
+        { "\xC0\xAF", "\\xC0\\xAF" }, // an overlong "/"
+        { "\xED\xA0\x80", "\\xED\\xA0\\x80" }, // a surrogate
+        { "\xC2\x85", "\\xC2\\x85" }, // a C1 control
+        { std::string(20, 'a'), std::string(20, 'a') },
+        { std::string(21, 'a'), std::string(20, 'a') + "…" },
+        { std::string(2500, '\0'),
+            [] {
+                std::string escaped;
+                for (int i = 0; i < 20; ++i)
+                    escaped += "\\x00";
+                return escaped + "…";
+            }() },
+    };
+    for (const auto& row : rows)
+        EXPECT_EQ(QuotedWord(row.word), row.quoted);
+    EXPECT_EQ(std::get<std::string>(ParseTicketLine("1 \x01\x02zz", 25, 3)),
+        "número inválido: '\\x01\\x02zz'");
+}
+
+} // namespace
