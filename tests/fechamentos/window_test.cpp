@@ -286,9 +286,9 @@ void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers_data()
                                << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n")
                                << true;
     QTest::newRow("the player's numbers") << twelve << true
-                                          << header + QStringLiteral("# com as dezenas ") + twelve
+                                          << header + QStringLiteral("# dezenas: ") + twelve
             + QStringLiteral("\n05-11-17-23-29-31\n37-41-43-47-53-59\n")
-                                          << false;
+                                          << true;
     QTest::newRow("positions until V numbers are chosen")
         << QStringLiteral("05 11") << true
         << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n") << true;
