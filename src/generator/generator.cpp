@@ -2,6 +2,7 @@
 #include "generator/generator.h"
 
 #include "coverage/parts.h"
+#include "generator/designs.h"
 #include "generator/local_search.h"
 #include "generator/search_run.h"
 #include "generator/splits.h"
@@ -23,6 +24,10 @@ constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
 // With a step budget, which has no clock, the splits weighed. (No measurement is kept: each one
 // weighed costs two greedy wheels, and the splits come most promising first.)
 constexpr std::size_t SplitsWeighedInSteps = 8;
+// A design folded onto fewer numbers starts the search when it has at most this many times the
+// bound's tickets: 21-06-03-03's 77 (bound 70) does, against the greedy wheel's 95 in 3 s, and
+// 27-06-03-04's folded quadruple system of hundreds (bound 78) does not.
+constexpr double DesignSeedSlack = 1.25;
 
 // Any ticket shares at least K + M − V numbers with any draw.
 bool AnyTicketCovers(const TMatrixParams& wheel)
@@ -122,6 +127,19 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
     return QuadrupleTickets(wheel, searched, search.Tickets());
 }
 
+// The wheel a search on the quadruple would start from: a design's when it has as few tickets as
+// any wheel can, else the smaller of the design's and the greedy one (see GreedyWheel).
+std::vector<TTicket> StartingWheel(const TMatrixParams& wheel, const TPhases& phases,
+    TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
+{
+    std::vector<TTicket> designed = DesignWheel(wheel);
+    if (!designed.empty() && designed.size() <= LowerBound(wheel))
+        return designed;
+    std::vector<TTicket> greedy = GreedyWheel(wheel, phases, hurry, deadline, finishQuickly);
+    return designed.empty() || (!greedy.empty() && greedy.size() <= designed.size()) ? greedy
+                                                                                     : designed;
+}
+
 struct TChosenSplit {
     TWheelSplit split;
     std::vector<TTicket> firstGreedy, secondGreedy;
@@ -129,7 +147,8 @@ struct TChosenSplit {
 
 struct TSplitChoice {
     std::optional<TChosenSplit> chosen;
-    std::vector<TTicket> wholeGreedy; // when it was built to weigh the splits against
+    // What the splits were weighed against: the whole's starting wheel, when one was built.
+    std::vector<TTicket> wholeStart;
 };
 
 // The split whose parts start from the smallest greedy wheels, if together they start smaller
@@ -146,17 +165,19 @@ TSplitChoice ChosenSplit(
     TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;
     if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
-        if (choice.wholeGreedy = GreedyWheel(wheel, phases, until, phases.deadline);
-            !choice.wholeGreedy.empty())
-            smallest = choice.wholeGreedy.size();
+        choice.wholeStart = StartingWheel(wheel, phases, until, phases.deadline);
+    else
+        choice.wholeStart = DesignWheel(wheel);
+    if (!choice.wholeStart.empty())
+        smallest = choice.wholeStart.size();
     std::optional<TChosenSplit>& chosen = choice.chosen;
     for (std::size_t i = 0; i < splits.size() && !options.stop.stop_requested(); ++i) {
         if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))
             break;
         const auto giveUp = i == 0 ? phases.deadline : until;
         TChosenSplit weighed { splits[i],
-            GreedyWheel(splits[i].first, phases, until, giveUp, i == 0),
-            GreedyWheel(splits[i].second, phases, until, giveUp, i == 0) };
+            StartingWheel(splits[i].first, phases, until, giveUp, i == 0),
+            StartingWheel(splits[i].second, phases, until, giveUp, i == 0) };
         if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // out of time, or stopped
             break;
         if (const std::size_t size = weighed.firstGreedy.size() + weighed.secondGreedy.size();
@@ -210,6 +231,11 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
 
+    // A design with as few tickets as any wheel can have needs no search.
+    if (std::vector<TTicket> designed = DesignWheel(wheel);
+        !designed.empty() && designed.size() <= LowerBound(wheel))
+        return designed;
+
     const auto start = TClock::now();
     TProgressReporter reporter(options, call);
     const TMatrixParams searched = SearchedQuadruple(wheel);
@@ -217,13 +243,22 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
     const TSplitChoice choice = ChosenSplit(searched, phases, start + (deadline - start) / 5);
     const std::optional<TChosenSplit>& split = choice.chosen;
     if (!split) {
-        // A stop while the splits were weighed leaves the whole's greedy wheel as the best.
-        std::vector<TTicket> whole = options.stop.stop_requested() && !choice.wholeGreedy.empty()
+        // A design starts the search where the greedy wheel is no smaller, or, when none was
+        // built, where it comes near the bound; a stop while the splits were weighed leaves the
+        // whole's starting wheel as the best.
+        std::vector<TTicket> known = DesignWheel(searched);
+        const bool seeded = !known.empty()
+            && (choice.wholeStart.empty() ? static_cast<double>(known.size())
+                        <= static_cast<double>(LowerBound(searched)) * DesignSeedSlack
+                                          : known.size() <= choice.wholeStart.size());
+        if (!seeded)
+            known = choice.wholeStart;
+        std::vector<TTicket> whole = options.stop.stop_requested() && !known.empty()
             ? std::vector<TTicket> {}
-            : SearchedWhole(searched, phases);
-        if (whole.empty())
-            for (const TTicket& ticket : choice.wholeGreedy)
-                whole.push_back(ticket);
+            : SearchedWhole(searched, phases,
+                seeded ? std::span<const TTicket>(known) : std::span<const TTicket>());
+        if (whole.empty() || (!known.empty() && known.size() < whole.size()))
+            whole = std::move(known);
         return QuadrupleTickets(wheel, searched, whole);
     }
     // Where the whole's draws are few enough, its own search shrinks the joined wheel further in

@@ -1,0 +1,269 @@
+// SPDX-License-Identifier: MIT
+#include "generator/designs.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+
+namespace {
+
+using TBlocks = std::vector<TTicket>;
+
+// The blocks through the last number, without it: S(t, k, v) ⇒ S(t − 1, k − 1, v − 1).
+TDesign Derived(const TDesign& design)
+{
+    const TTicket last = TTicket::Of(design.v - 1);
+    TDesign derived { design.t - 1, design.k - 1, design.v - 1, {} };
+    for (const TTicket& block : design.blocks)
+        if (!(block & last).Empty())
+            derived.blocks.push_back(block & ~last);
+    return derived;
+}
+
+// The extended binary Golay code: the multiples of g(x) = 1 + x² + x⁴ + x⁵ + x⁶ + x¹⁰ + x¹¹ of
+// degree below 23, each with a parity bit. Its 759 words of weight 8 are the blocks of
+// S(5, 8, 24).
+TDesign BinaryGolay()
+{
+    constexpr std::uint32_t Generator = 0xC75;
+    TDesign design { 5, 8, 24, {} };
+    for (std::uint32_t message = 0; message < (1u << 12); ++message) {
+        std::uint32_t word = 0;
+        for (int bit = 0; bit < 12; ++bit)
+            if (message >> bit & 1)
+                word ^= Generator << bit;
+        word |= static_cast<std::uint32_t>(std::popcount(word) & 1) << 23;
+        if (std::popcount(word) == 8)
+            design.blocks.push_back({ word, 0 });
+    }
+    return design;
+}
+
+// The extended ternary Golay code: the multiples of g(x) = −1 + x² − x³ + x⁴ + x⁵ over GF(3) of
+// degree below 11, each with a check digit that makes the sum 0. The supports of its words of
+// weight 6, each shared by a word and its negative, are the 132 blocks of S(5, 6, 12).
+TDesign TernaryGolay()
+{
+    constexpr std::array<int, 6> Generator { 2, 0, 1, 2, 1, 1 };
+    TDesign design { 5, 6, 12, {} };
+    for (int message = 0; message < 729; ++message) {
+        std::array<int, 12> word {};
+        for (int j = 0, rest = message; j < 6; ++j, rest /= 3)
+            for (int i = 0; i < 6; ++i)
+                word[std::size_t(i + j)] += rest % 3 * Generator[std::size_t(i)];
+        int sum = 0;
+        for (int i = 0; i < 11; ++i)
+            sum += word[std::size_t(i)] %= 3;
+        word[11] = (3 - sum % 3) % 3;
+        TTicket support;
+        for (int i = 0; i < 12; ++i)
+            if (word[std::size_t(i)] != 0)
+                support |= TTicket::Of(i);
+        if (SetSize(support) == 6)
+            design.blocks.push_back(support);
+    }
+    std::sort(design.blocks.begin(), design.blocks.end());
+    design.blocks.erase(
+        std::unique(design.blocks.begin(), design.blocks.end()), design.blocks.end());
+    return design;
+}
+
+// The lines of the projective plane over GF(q), q prime: the points are the vectors (1, a, b),
+// (0, 1, b) and (0, 0, 1); a line is the points orthogonal to one of them.
+TDesign ProjectivePlane(int q)
+{
+    std::vector<std::array<int, 3>> points;
+    for (int a = 0; a < q; ++a)
+        for (int b = 0; b < q; ++b)
+            points.push_back({ 1, a, b });
+    for (int b = 0; b < q; ++b)
+        points.push_back({ 0, 1, b });
+    points.push_back({ 0, 0, 1 });
+    TDesign design { 2, q + 1, int(points.size()), {} };
+    for (const auto& line : points) {
+        TTicket block;
+        for (std::size_t p = 0; p < points.size(); ++p)
+            if ((line[0] * points[p][0] + line[1] * points[p][1] + line[2] * points[p][2]) % q == 0)
+                block |= TTicket::Of(int(p));
+        design.blocks.push_back(block);
+    }
+    return design;
+}
+
+// The lines of the affine plane over GF(q), q prime: y = m·x + b and x = c, the point (x, y)
+// being the number q·x + y.
+TDesign AffinePlane(int q)
+{
+    TDesign design { 2, q, q * q, {} };
+    for (int m = 0; m < q; ++m)
+        for (int b = 0; b < q; ++b) {
+            TTicket line;
+            for (int x = 0; x < q; ++x)
+                line |= TTicket::Of(q * x + (m * x + b) % q);
+            design.blocks.push_back(line);
+        }
+    for (int c = 0; c < q; ++c) {
+        TTicket line;
+        for (int y = 0; y < q; ++y)
+            line |= TTicket::Of(q * c + y);
+        design.blocks.push_back(line);
+    }
+    return design;
+}
+
+TTicket Triple(int a, int b, int c)
+{
+    return TTicket::Of(a) | TTicket::Of(b) | TTicket::Of(c);
+}
+
+// Bose's triple system on v = 6n + 3 points (x, i), x of Z(2n+1), i of Z3, numbered i(2n+1) + x,
+// from the idempotent commutative quasigroup x∘y = (n + 1)(x + y) mod 2n + 1.
+TDesign BoseTriples(int n)
+{
+    const int order = 2 * n + 1;
+    const auto point = [order](int x, int i) { return i % 3 * order + x; };
+    TDesign design { 2, 3, 3 * order, {} };
+    for (int x = 0; x < order; ++x)
+        design.blocks.push_back(Triple(point(x, 0), point(x, 1), point(x, 2)));
+    for (int x = 0; x < order; ++x)
+        for (int y = x + 1; y < order; ++y)
+            for (int i = 0; i < 3; ++i)
+                design.blocks.push_back(
+                    Triple(point(x, i), point(y, i), point((n + 1) * (x + y) % order, i + 1)));
+    return design;
+}
+
+// Skolem's triple system on v = 6n + 1 points: ∞ (the last) and (x, i), x of Z2n, i of Z3,
+// numbered 2n·i + x, from the half-idempotent commutative quasigroup x∘y = σ(x + y mod 2n),
+// σ(2a) = a, σ(2a + 1) = n + a.
+TDesign SkolemTriples(int n)
+{
+    const int order = 2 * n;
+    const int infinity = 3 * order;
+    const auto point = [order](int x, int i) { return i % 3 * order + x; };
+    const auto product = [order, n](int x, int y) {
+        const int sum = (x + y) % order;
+        return sum % 2 == 0 ? sum / 2 : n + sum / 2;
+    };
+    TDesign design { 2, 3, infinity + 1, {} };
+    for (int x = 0; x < n; ++x) {
+        design.blocks.push_back(Triple(point(x, 0), point(x, 1), point(x, 2)));
+        for (int i = 0; i < 3; ++i)
+            design.blocks.push_back(Triple(infinity, point(n + x, i), point(x, i + 1)));
+    }
+    for (int x = 0; x < order; ++x)
+        for (int y = x + 1; y < order; ++y)
+            for (int i = 0; i < 3; ++i)
+                design.blocks.push_back(
+                    Triple(point(x, i), point(y, i), point(product(x, y), i + 1)));
+    return design;
+}
+
+// S(3, 4, 2v) from S(3, 4, v) on the points (x, 0) = x and (x, 1) = v + x: each block's lifts
+// with an even number of its points on the second copy, and {(x, 0), (y, 0), (x, 1), (y, 1)}
+// for every pair.
+TDesign DoubledQuadruples(const TDesign& design)
+{
+    const int v = design.v;
+    TDesign doubled { 3, 4, 2 * v, {} };
+    for (const TTicket& block : design.blocks) {
+        int points[4];
+        TTicket rest = block;
+        for (int& point : points)
+            point = LowestPosition(rest), rest = WithoutLowest(rest);
+        for (int lifts = 0; lifts < 16; ++lifts) {
+            if (std::popcount(unsigned(lifts)) % 2 != 0)
+                continue;
+            TTicket lifted;
+            for (int j = 0; j < 4; ++j)
+                lifted |= TTicket::Of(points[j] + (lifts >> j & 1) * v);
+            doubled.blocks.push_back(lifted);
+        }
+    }
+    for (int x = 0; x < v; ++x)
+        for (int y = x + 1; y < v; ++y)
+            doubled.blocks.push_back(
+                TTicket::Of(x) | TTicket::Of(y) | TTicket::Of(v + x) | TTicket::Of(v + y));
+    return doubled;
+}
+
+std::vector<TDesign> BuildDesigns()
+{
+    std::vector<TDesign> designs;
+    designs.push_back(BinaryGolay());
+    for (int i = 0; i < 3; ++i)
+        designs.push_back(Derived(designs.back()));
+    designs.push_back(TernaryGolay());
+    designs.push_back(Derived(designs.back()));
+    for (const int q : { 2, 3, 5, 7, 11 }) {
+        if (q * q + q + 1 <= MaxWheelNumbers)
+            designs.push_back(ProjectivePlane(q));
+        designs.push_back(AffinePlane(q));
+    }
+    designs.push_back({ 2, 3, 3, { AllNumbers(3) } });
+    for (int n = 1; 6 * n + 1 <= MaxWheelNumbers; ++n) {
+        designs.push_back(SkolemTriples(n));
+        if (6 * n + 3 <= MaxWheelNumbers)
+            designs.push_back(BoseTriples(n));
+    }
+    designs.push_back({ 3, 4, 4, { AllNumbers(4) } });
+    while (2 * designs.back().v <= MaxWheelNumbers)
+        designs.push_back(DoubledQuadruples(designs.back()));
+    return designs;
+}
+
+// The first number from `from` on, cyclically within 0..V − 1, that `ticket` lacks.
+int FirstLacking(TTicket ticket, int from, int V)
+{
+    while (!(ticket & TTicket::Of(from)).Empty())
+        from = (from + 1) % V;
+    return from;
+}
+
+// The design's blocks over 1..V, each with K numbers: a number past V becomes itself mod V, or
+// the next one the block lacks; then the blocks are filled up from the lowest.
+std::vector<TTicket> Folded(const TDesign& design, int V, int K)
+{
+    const TTicket field = AllNumbers(V);
+    std::vector<TTicket> tickets;
+    tickets.reserve(design.blocks.size());
+    for (const TTicket& block : design.blocks) {
+        TTicket ticket = block & field;
+        for (TTicket past = block & ~field; !past.Empty() && SetSize(ticket) < K;
+             past = WithoutLowest(past))
+            ticket |= TTicket::Of(FirstLacking(ticket, LowestPosition(past) % V, V));
+        while (SetSize(ticket) < K)
+            ticket |= TTicket::Of(FirstLacking(ticket, 0, V));
+        tickets.push_back(ticket);
+    }
+    std::sort(tickets.begin(), tickets.end());
+    tickets.erase(std::unique(tickets.begin(), tickets.end()), tickets.end());
+    return tickets;
+}
+
+} // namespace
+
+const std::vector<TDesign>& KnownDesigns()
+{
+    static const std::vector<TDesign> designs = BuildDesigns();
+    return designs;
+}
+
+std::vector<TTicket> DesignWheel(const TMatrixParams& wheel)
+{
+    std::vector<TTicket> best;
+    if (wheel.K < 1 || wheel.K > wheel.V || wheel.V > MaxWheelNumbers)
+        return best;
+    for (const TDesign& design : KnownDesigns()) {
+        if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.v < wheel.V)
+            continue;
+        // Folding never adds tickets: a design no smaller than the best cannot beat it.
+        if (!best.empty() && design.blocks.size() >= best.size())
+            continue;
+        if (std::vector<TTicket> folded = Folded(design, wheel.V, wheel.K);
+            best.empty() || folded.size() < best.size())
+            best = std::move(folded);
+    }
+    return best;
+}

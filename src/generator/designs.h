@@ -1,0 +1,32 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Wheels that mathematics builds outright. A Steiner system S(t, k, v) is a set of blocks of k
+// numbers from 1..v holding every t numbers in exactly one block: as a wheel, C(v, k, t, t) with
+// as few tickets as any wheel can have (every t-set once, none twice). Many record wheels are
+// such systems, or hold one, and no random search finds them in a minute.
+//
+// Built here: from the binary Golay code, S(5, 8, 24) and the systems derived from it, S(4, 7,
+// 23), S(3, 6, 22) and S(2, 5, 21); from the ternary Golay code, S(5, 6, 12) and S(4, 5, 11);
+// the projective planes S(2, q + 1, q² + q + 1) and the affine planes S(2, q, q²) of prime order
+// q; the Steiner triple systems S(2, 3, v) for v ≡ 1 or 3 (mod 6); and the quadruple systems
+// S(3, 4, 2ⁿ) by doubling.
+
+#include "calculator/matrix.h"
+#include "wheels/ticket.h"
+
+#include <vector>
+
+struct TDesign {
+    int t, k, v;
+    std::vector<TTicket> blocks; // each of k numbers from 1..v
+};
+
+// Every design above with v ≤ 128, smallest v first within each family.
+const std::vector<TDesign>& KnownDesigns();
+
+// The smallest wheel for the quadruple that a known design gives, or none: a design S(t, k, v)
+// with T ≤ t ≤ M, k ≤ K and v ≥ V covers every draw of C(V, K, T, M) once its numbers past V are
+// replaced by others of 1..V and each block is filled up to K numbers (a draw of M numbers holds
+// t of them, which some block holds, and those stay in it). Tickets over 1..V, without repeats.
+std::vector<TTicket> DesignWheel(const TMatrixParams& wheel);

@@ -1,0 +1,84 @@
+// SPDX-License-Identifier: MIT
+#include "coverage/coverage.h"
+#include "generator/designs.h"
+#include "wheels/combinations.h"
+#include "wheels/counts.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+std::string Name(const TDesign& design)
+{
+    return "S(" + std::to_string(design.t) + "," + std::to_string(design.k) + ","
+        + std::to_string(design.v) + ")";
+}
+
+// Every block has k numbers of 1..v, and the t-sets of all the blocks are all the t-sets of 1..v,
+// each once: counted here set by set, apart from the guarantee check.
+TEST(KnownDesigns, AreSteinerSystems)
+{
+    for (const TDesign& design : KnownDesigns()) {
+        SCOPED_TRACE(Name(design));
+        std::vector<TTicket> subsets;
+        for (const TTicket& block : design.blocks) {
+            ASSERT_EQ(SetSize(block), design.k);
+            ASSERT_TRUE((block & ~AllNumbers(design.v)).Empty());
+            ForEachSubset(block, design.t, [&](TTicket subset) { subsets.push_back(subset); });
+        }
+        std::sort(subsets.begin(), subsets.end());
+        EXPECT_EQ(std::adjacent_find(subsets.begin(), subsets.end()), subsets.end());
+        EXPECT_EQ(TUInt128(subsets.size()), Binomial(design.v, design.t));
+    }
+}
+
+TEST(KnownDesigns, HoldTheGolayFamilyAndThePlanes)
+{
+    const struct {
+        int t, k, v;
+        std::size_t blocks;
+    } expected[] = { { 5, 8, 24, 759 }, { 4, 7, 23, 253 }, { 3, 6, 22, 77 }, { 2, 5, 21, 21 },
+        { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
+        { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 } };
+    for (const auto& [t, k, v, blocks] : expected) {
+        const auto& designs = KnownDesigns();
+        EXPECT_TRUE(std::any_of(designs.begin(), designs.end(),
+            [&](const TDesign& design) {
+                return design.t == t && design.k == k && design.v == v
+                    && design.blocks.size() == blocks;
+            }))
+            << "S(" << t << "," << k << "," << v << ")";
+    }
+}
+
+class DesignWheelTest : public testing::TestWithParam<std::pair<TMatrixParams, std::size_t>> { };
+
+// Exact systems give their blocks; folded and padded ones keep the guarantee.
+TEST_P(DesignWheelTest, KeepsTheGuarantee)
+{
+    const auto [wheel, size] = GetParam();
+    const std::vector<TTicket> tickets = DesignWheel(wheel);
+    EXPECT_EQ(tickets.size(), size);
+    for (const TTicket& ticket : tickets) {
+        EXPECT_EQ(ticket, ticket & AllNumbers(wheel.V));
+        EXPECT_EQ(SetSize(ticket), wheel.K);
+    }
+    if (!tickets.empty()) {
+        EXPECT_EQ(CheckCoverage(tickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadruples, DesignWheelTest,
+    testing::Values(std::pair { TMatrixParams { 22, 6, 3, 3 }, std::size_t(77) },
+        std::pair { TMatrixParams { 24, 8, 5, 5 }, std::size_t(759) },
+        std::pair { TMatrixParams { 12, 6, 5, 5 }, std::size_t(132) },
+        std::pair { TMatrixParams { 21, 5, 2, 2 }, std::size_t(21) },
+        std::pair { TMatrixParams { 22, 6, 3, 4 }, std::size_t(77) }, // a stronger guarantee
+        std::pair { TMatrixParams { 21, 6, 3, 3 }, std::size_t(77) }, // folded from 22
+        std::pair { TMatrixParams { 20, 7, 3, 3 }, std::size_t(77) }, // and filled up
+        std::pair { TMatrixParams { 30, 3, 2, 2 }, std::size_t(155) }, // from 31 triples
+        std::pair { TMatrixParams { 10, 2, 2, 2 }, std::size_t(0) })); // no design has k = 2
+
+} // namespace
