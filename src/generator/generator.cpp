@@ -127,6 +127,12 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
     return QuadrupleTickets(wheel, searched, search.Tickets());
 }
 
+bool IsDesignAtFloor(const TMatrixParams& wheel)
+{
+    const std::vector<TTicket> designed = DesignWheel(wheel);
+    return !designed.empty() && designed.size() <= LowerBound(wheel);
+}
+
 // The wheel a search on the quadruple would start from: a design's when it has as few tickets as
 // any wheel can, else the smaller of the design's and the greedy one (see GreedyWheel).
 std::vector<TTicket> StartingWheel(const TMatrixParams& wheel, const TPhases& phases,
@@ -158,9 +164,13 @@ struct TSplitChoice {
 TSplitChoice ChosenSplit(
     const TMatrixParams& wheel, const TPhases& phases, TClock::time_point until)
 {
-    const std::vector<TWheelSplit> splits = WheelSplits(wheel);
+    std::vector<TWheelSplit> splits = WheelSplits(wheel);
     if (splits.empty())
         return {};
+    // A part that a design answers outright costs no search: such splits are weighed first.
+    std::stable_partition(splits.begin(), splits.end(), [](const TWheelSplit& split) {
+        return IsDesignAtFloor(split.first) || IsDesignAtFloor(split.second);
+    });
     const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "coverage/coverage.h"
 #include "generator/designs.h"
+#include "generator/generator.h"
 #include "wheels/combinations.h"
 #include "wheels/counts.h"
 
@@ -80,5 +81,15 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignWheelTest,
         std::pair { TMatrixParams { 20, 7, 3, 3 }, std::size_t(77) }, // and filled up
         std::pair { TMatrixParams { 30, 3, 2, 2 }, std::size_t(155) }, // from 31 triples
         std::pair { TMatrixParams { 10, 2, 2, 2 }, std::size_t(0) })); // no design has k = 2
+
+// A design at the bound needs no search at all; one folded onto fewer numbers starts it.
+TEST(GenerateWheel, StartsFromADesign)
+{
+    const TGenerateResult exact = GenerateWheel({ 22, 6, 3, 3 }, { .steps = 1, .seed = 1 });
+    EXPECT_EQ(exact.tickets.size(), 77u);
+    const TGenerateResult folded = GenerateWheel({ 21, 6, 3, 3 }, { .steps = 100, .seed = 1 });
+    EXPECT_FALSE(folded.tickets.empty());
+    EXPECT_LE(folded.tickets.size(), 77u);
+}
 
 } // namespace
