@@ -5,7 +5,6 @@
 #include "wheels/wheel_file.h"
 
 #include <QFile>
-#include <QFileInfo>
 
 #include <string_view>
 

@@ -168,7 +168,8 @@ QWidget* TFechamentosWindow::CreateWheelPanel()
         TicketTable->fontMetrics().horizontalAdvance(QStringLiteral("000ª")) + 12);
     CountLabel = new QLabel;
     PriceBox = new QDoubleSpinBox;
-    PriceBox->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil));
+    PriceBox->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // "R$ 1.234,50"
+    PriceBox->setGroupSeparatorShown(true);
     PriceBox->setPrefix(QStringLiteral("R$ "));
     PriceBox->setDecimals(2);
     PriceBox->setRange(0, 1e6);
@@ -197,6 +198,8 @@ QWidget* TFechamentosWindow::CreateButtonRow()
     SecondsBox = CreateSpinBox(1, 24 * 3600);
     SecondsBox->setValue(10);
     SecondsBox->setSuffix(QStringLiteral(" s"));
+    SecondsBox->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // "3.600 s"
+    SecondsBox->setGroupSeparatorShown(true);
     auto* secondsLabel = new QLabel(QStringLiteral("Tempo"));
     secondsLabel->setBuddy(SecondsBox);
     MirrorButton = CreateButton(MirrorAction);

@@ -572,6 +572,13 @@ void TFechamentosWindowTest::countsReadAsPlayersReadThem()
     QCOMPARE(m_window->CountLabel->text(), count + QStringLiteral(" · mínimo possível ≥ 10"));
     QCOMPARE(m_window->Tickets->headerData(tickets - 1, Qt::Vertical, Qt::DisplayRole).toString(),
         count.section(QLatin1Char(' '), 0, 0));
+    m_window->SecondsBox->setValue(tickets); // the fields group digits too
+    m_window->PriceBox->setValue(tickets);
+    QCOMPARE(
+        m_window->SecondsBox->text(), count.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" s"));
+    QCOMPARE(m_window->PriceBox->text(),
+        QStringLiteral("R$ %1,00").arg(count.section(QLatin1Char(' '), 0, 0)));
+    m_window->PriceBox->setValue(0);
 
     const QString path = m_dir.filePath(QStringLiteral("contagem.txt"));
     QVERIFY(m_window->SaveWheel(path));
