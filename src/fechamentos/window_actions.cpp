@@ -182,6 +182,8 @@ void TFechamentosWindow::PasteTickets(const QString& text)
 
 void TFechamentosWindow::MirrorButtonClick()
 {
+    if (Working())
+        return;
     if (const auto refusal = WheelRefusal()) {
         ShowResult(*refusal);
         return;

@@ -256,7 +256,9 @@ void TFechamentosWindow::GenerateFinished()
         ShowResult(NoWheelText(result, m_generateBySteps));
     } else {
         const std::size_t count = result.tickets.size();
+        m_path.clear(); // a new wheel: "Salvar" must not overwrite the file opened before
         Tickets->SetTickets(std::move(result.tickets));
+        UpdateTitle();
         Progress->setValue(Progress->maximum());
         ShowResult(QStringLiteral("Fechamento gerado com %1%2 — garantia confirmada")
                        .arg(FormatTicketCount(count),

@@ -229,6 +229,8 @@ void TFechamentosWindowTest::generatesAWheelTheCheckAccepts()
     RunWork(m_window->GenerateButton);
     QVERIFY2(Result().endsWith(QStringLiteral("garantia confirmada")), qPrintable(Result()));
     QVERIFY(!m_window->Tickets->Tickets().empty());
+    QVERIFY(m_window->isWindowModified()); // a new wheel, not yet saved
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Fechamentos[*] — Matriz Invertida"));
     QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), firstNumber);
     RunWork(m_window->CheckButton);
     QVERIFY2(Result().endsWith(QStringLiteral(" 0 sem garantia — garantia confirmada")),
