@@ -184,6 +184,9 @@ private:
     std::uint64_t m_generateSteps = 0;
     std::optional<std::uint64_t> m_generateSeed;
     bool m_generateBySteps = false;
+    // From the work's start until its result is taken: a future that has just finished is still
+    // work whose result (a wheel generated so far) may need saving before a close.
+    bool m_working = false;
     bool m_closing = false; // a close waits for the work's stop, then happens
     bool m_loading = false; // the tickets change from a file: saved, not modified
     QString m_folder;

@@ -95,7 +95,7 @@ template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, 
 
 bool TFechamentosWindow::Working() const
 {
-    return m_checkWatcher.isRunning() || m_generateWatcher.isRunning() || m_openWatcher.isRunning();
+    return m_working;
 }
 
 void TFechamentosWindow::SetGenerateBudget(std::uint64_t steps, std::uint64_t seed)
@@ -108,6 +108,7 @@ void TFechamentosWindow::SetGenerateBudget(std::uint64_t steps, std::uint64_t se
 // While work runs, nothing that changes the wheel or the quadruple can start.
 void TFechamentosWindow::SetWorking(bool working)
 {
+    m_working = working;
     const std::initializer_list<QWidget*> blocked
         = { VBox, KBox, TBox, MBox, GameBox, DezenasEdit, DezenasGrid };
     for (QWidget* control : blocked)
