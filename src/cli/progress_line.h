@@ -6,16 +6,13 @@
 // terminal's width so that it never wraps. Erased when the work ends.
 
 #include "coverage/coverage.h"
+#include "wheels/durations.h" // FormatDuration, for the time left
 
 #include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <string>
 #include <thread>
-
-// A duration for people, in its largest fitting unit: 42.0 ⇒ "42 s", 7200 ⇒ "2 horas",
-// 3e7 ⇒ "347 dias", 3e9 ⇒ "95 anos".
-std::string FormatDuration(double seconds);
 
 // The line's text: half done, 1634380 of 3268760 draws checked after 2 s ⇒ "50,0%  faltam
 // cerca de 2 s  1.634.380 de 3.268.760 sorteios". The time left follows the share done; before

@@ -8,8 +8,53 @@
 #include <QSpinBox>
 #include <QTextStream>
 
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr const char* Usage
+    = "Uso: matriz-fechamentos [V K T M [ARQUIVO]]\n"
+      "     matriz-fechamentos --help | --version\n"
+      "\n"
+      "Abre a janela de fechamentos: escolha o jogo e suas dezenas, a quadra V K T M,\n"
+      "e gere, espelhe, confira e imprima as cartelas do fechamento.\n"
+      "\n"
+      "  V  Qtde de dezenas do fechamento\n"
+      "  K  Qtde de dezenas nas cartelas\n"
+      "  T  Prêmio a ser garantido\n"
+      "  M  Condição de acerto\n"
+      "  ARQUIVO  um fechamento, uma cartela por linha (\"01-02-03\")\n";
+
+// --help, --version and options it does not know are answered before any display is needed;
+// the exit code, or -1 to go on to the window.
+int AnswerOptions(int argc, char* argv[])
+{
+    for (int i = 1; i < argc; ++i) {
+        const char* arg = argv[i];
+        if (std::strcmp(arg, "--help") == 0 || std::strcmp(arg, "-h") == 0) {
+            std::fputs(Usage, stdout);
+            return 0;
+        }
+        if (std::strcmp(arg, "--version") == 0) {
+            std::puts("matriz-fechamentos " MATRIZ_VERSION);
+            return 0;
+        }
+        // A leading "-" followed by a letter: an option ("-5" is a number, refused later).
+        if (arg[0] == '-' && (arg[1] == '-' || (arg[1] >= 'a' && arg[1] <= 'z'))) {
+            std::fprintf(stderr, "matriz-fechamentos: opção desconhecida: %s\n%s", arg, Usage);
+            return 2;
+        }
+    }
+    return -1;
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
+    if (const int answered = AnswerOptions(argc, argv); answered >= 0)
+        return answered;
     const QString missing = MissingDisplayMessage(QStringLiteral("matriz-fechamentos"));
     if (!missing.isEmpty())
         return ReportMissingDisplay(missing);
@@ -18,12 +63,13 @@ int main(int argc, char* argv[])
     InstallQtTranslations();
     QApplication::setOrganizationName(QStringLiteral("Talvora"));
     QApplication::setApplicationName(QStringLiteral("matriz-fechamentos"));
+    QApplication::setApplicationVersion(QStringLiteral(MATRIZ_VERSION));
     QGuiApplication::setDesktopFileName(QStringLiteral(MATRIZ_FECHAMENTOS_ID));
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MATRIZ_FECHAMENTOS_ID)));
 
     const QStringList args = QApplication::arguments().mid(1);
     if (args.size() != 0 && args.size() != 4 && args.size() != 5) {
-        QTextStream(stderr) << "uso: matriz-fechamentos [V K T M [ARQUIVO]]\n";
+        QTextStream(stderr) << Usage;
         return 2;
     }
     TFechamentosWindow window;

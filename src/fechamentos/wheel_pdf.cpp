@@ -1,10 +1,14 @@
 // SPDX-License-Identifier: MIT
 #include "fechamentos/wheel_pdf.h"
 
+#include "fechamentos/bet_price.h"
 #include "fechamentos/dezenas.h"
+#include "fechamentos/plain_words.h"
 #include "fechamentos/ticket_model.h"
+#include "wheels/counts.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 #include <QPageLayout>
 #include <QPainter>
 #include <QPdfWriter>
@@ -15,17 +19,53 @@ namespace {
 
 // The page's geometry in millimetres.
 constexpr double MarginMm = 12;
-constexpr double HeaderMm = 16;
+constexpr double TitleMm = 7;
+constexpr double HeaderGapMm = 3;
 constexpr double CellMm = 8;
 constexpr double CaptionMm = 6;
 constexpr double GapMm = 6;
 constexpr double PageWidthMm = 210 - 2 * MarginMm;
-constexpr double PageHeightMm = 297 - 2 * MarginMm - HeaderMm;
+constexpr double PageHeightMm = 297 - 2 * MarginMm;
 constexpr int Dpi = 300;
 
 constexpr double Dots(double mm)
 {
     return mm * Dpi / 25.4;
+}
+
+QString Grouped(std::size_t value)
+{
+    return QString::fromStdString(FormatCountGrouped(value));
+}
+
+QFont TitleFont()
+{
+    QFont font;
+    font.setPixelSize(int(Dots(4.2)));
+    font.setBold(true);
+    return font;
+}
+
+QFont LineFont()
+{
+    QFont font;
+    font.setPixelSize(int(Dots(3.5)));
+    return font;
+}
+
+// The header's lines after the title, wrapped within the page's width.
+QRectF HeaderLinesRect(const QStringList& header)
+{
+    const QString lines = header.mid(1).join(QLatin1Char('\n'));
+    return QFontMetricsF(LineFont())
+        .boundingRect(QRectF(0, Dots(TitleMm), Dots(PageWidthMm), Dots(PageHeightMm)),
+            Qt::TextWordWrap, lines);
+}
+
+// The header's height in millimetres: the numbers played may take several lines (Lotomania).
+double HeaderMm(const TWheelSheet& sheet)
+{
+    return TitleMm + HeaderLinesRect(SheetHeader(sheet, 1, 1)).height() * 25.4 / Dpi + HeaderGapMm;
 }
 
 struct TGridShape {
@@ -43,23 +83,26 @@ TGridShape Shape(const TWheelSheet& sheet)
     return { first, last - first + 1, sheet.game->slipColumns };
 }
 
-std::pair<int, int> Layout(const TGridShape& shape)
+std::pair<int, int> Layout(const TGridShape& shape, double headerMm)
 {
     const int across = std::max(1, int((PageWidthMm + GapMm) / (shape.widthMm() + GapMm)));
-    const int down = std::max(1, int((PageHeightMm + GapMm) / (shape.heightMm() + GapMm)));
+    const int down
+        = std::max(1, int((PageHeightMm - headerMm + GapMm) / (shape.heightMm() + GapMm)));
     return { across, down };
 }
 
-QString Header(const TWheelSheet& sheet, int page, int pages)
+void DrawHeader(QPainter& painter, const QStringList& header)
 {
-    return QStringLiteral("%1 — fechamento %2 — %3 — página %4 de %5")
-        .arg(QString::fromUtf8(sheet.game->name), QString::fromStdString(FormatMatrix(sheet.wheel)),
-            FormatTicketCount(sheet.tickets.size()))
-        .arg(page)
-        .arg(pages);
+    painter.setPen(Qt::black);
+    painter.setFont(TitleFont());
+    painter.drawText(QRectF(0, 0, Dots(PageWidthMm), Dots(TitleMm)),
+        Qt::AlignLeft | Qt::AlignVCenter, header[0]);
+    painter.setFont(LineFont());
+    painter.drawText(HeaderLinesRect(header), Qt::TextWordWrap | Qt::AlignLeft,
+        header.mid(1).join(QLatin1Char('\n')));
 }
 
-void DrawTicket(QPainter& painter, const TGridShape& shape, QPointF at, int number,
+void DrawTicket(QPainter& painter, const TGridShape& shape, QPointF at, std::size_t number,
     const std::vector<int>& marked)
 {
     QFont font = painter.font();
@@ -68,7 +111,7 @@ void DrawTicket(QPainter& painter, const TGridShape& shape, QPointF at, int numb
     painter.setFont(font);
     painter.setPen(Qt::black);
     painter.drawText(QRectF(at, QSizeF(Dots(shape.widthMm()), Dots(CaptionMm))),
-        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cartela %1").arg(number));
+        Qt::AlignLeft | Qt::AlignVCenter, QStringLiteral("Cartela %1").arg(Grouped(number)));
     font.setBold(false);
     font.setPixelSize(int(Dots(3.2)));
     painter.setFont(font);
@@ -90,6 +133,12 @@ void DrawTicket(QPainter& painter, const TGridShape& shape, QPointF at, int numb
     }
 }
 
+void PageLayoutA4(QPagedPaintDevice& device)
+{
+    device.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+}
+
 } // namespace
 
 std::pair<int, int> SheetRange(const TWheelSheet& sheet)
@@ -102,7 +151,7 @@ std::pair<int, int> SheetRange(const TWheelSheet& sheet)
 
 int TicketsPerPage(const TWheelSheet& sheet)
 {
-    const auto [across, down] = Layout(Shape(sheet));
+    const auto [across, down] = Layout(Shape(sheet), HeaderMm(sheet));
     return across * down;
 }
 
@@ -119,6 +168,52 @@ std::optional<QString> SheetRefusal(const TWheelSheet& sheet)
     return std::nullopt;
 }
 
+QStringList SheetHeader(const TWheelSheet& sheet, int page, int pages)
+{
+    QString title = QString::fromUtf8(sheet.game->name) + QStringLiteral(" — ")
+        + FormatTicketCount(sheet.tickets.size());
+    if (const QString cost = WheelCost(sheet.tickets.size(), sheet.price); !cost.isEmpty())
+        title += QStringLiteral(" — ") + cost;
+    title += QStringLiteral(" — página %1 de %2")
+                 .arg(Grouped(std::size_t(page)), Grouped(std::size_t(pages)));
+    QStringList header { title };
+    if (const QString words = GuaranteeInWords(*sheet.game, sheet.wheel); !words.isEmpty())
+        header << words;
+    if (!sheet.dezenas.empty())
+        header << QStringLiteral("Suas dezenas: %1").arg(FormatDezenas(sheet.dezenas));
+    return header;
+}
+
+bool PaintWheelSheets(QPagedPaintDevice& device, const TWheelSheet& sheet)
+{
+    const TGridShape shape = Shape(sheet);
+    const double headerMm = HeaderMm(sheet);
+    const auto [across, down] = Layout(shape, headerMm);
+    const std::size_t perPage = std::size_t(across) * std::size_t(down);
+    const int pages = int(std::max<std::size_t>(1, (sheet.tickets.size() + perPage - 1) / perPage));
+    QPainter painter;
+    if (!painter.begin(&device))
+        return false;
+    // The geometry is in dots of 300 per inch; a printer may have its own resolution.
+    const double scale = device.logicalDpiX() / double(Dpi);
+    painter.scale(scale, scale);
+    for (int page = 0; page < pages; ++page) {
+        if (page > 0)
+            device.newPage();
+        DrawHeader(painter, SheetHeader(sheet, page + 1, pages));
+        for (std::size_t slot = 0; slot < perPage; ++slot) {
+            const std::size_t index = std::size_t(page) * perPage + slot;
+            if (index >= sheet.tickets.size())
+                break;
+            const QPointF at(Dots(double(slot % std::size_t(across)) * (shape.widthMm() + GapMm)),
+                Dots(headerMm + double(slot / std::size_t(across)) * (shape.heightMm() + GapMm)));
+            DrawTicket(
+                painter, shape, at, index + 1, TicketNumbers(sheet.tickets[index], sheet.dezenas));
+        }
+    }
+    return painter.end();
+}
+
 std::optional<QString> WriteWheelPdf(const QString& path, const TWheelSheet& sheet)
 {
     QFile file(path);
@@ -126,46 +221,10 @@ std::optional<QString> WriteWheelPdf(const QString& path, const TWheelSheet& she
         return file.errorString();
     QPdfWriter writer(&file);
     writer.setResolution(Dpi);
-    writer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
-        QMarginsF(MarginMm, MarginMm, MarginMm, MarginMm), QPageLayout::Millimeter));
+    PageLayoutA4(writer);
     writer.setTitle(QStringLiteral("Cartelas — %1").arg(QString::fromUtf8(sheet.game->name)));
     writer.setCreator(QStringLiteral("Fechamentos — Matriz Invertida"));
-
-    const TGridShape shape = Shape(sheet);
-    const auto [across, down] = Layout(shape);
-    const int perPage = across * down;
-    const int pages = std::max(
-        1, int((sheet.tickets.size() + std::size_t(perPage) - 1) / std::size_t(perPage)));
-    QPainter painter(&writer);
-    for (int page = 0; page < pages; ++page) {
-        if (page > 0)
-            writer.newPage();
-        QFont font = painter.font();
-        font.setPixelSize(int(Dots(4.2)));
-        font.setBold(true);
-        painter.setFont(font);
-        painter.setPen(Qt::black);
-        painter.drawText(QRectF(0, 0, Dots(PageWidthMm), Dots(7)), Qt::AlignLeft | Qt::AlignVCenter,
-            Header(sheet, page + 1, pages));
-        if (!sheet.dezenas.empty()) {
-            font.setBold(false);
-            font.setPixelSize(int(Dots(3.5)));
-            painter.setFont(font);
-            painter.drawText(QRectF(0, Dots(7), Dots(PageWidthMm), Dots(6)),
-                Qt::AlignLeft | Qt::AlignVCenter,
-                QStringLiteral("Suas dezenas: %1").arg(FormatDezenas(sheet.dezenas)));
-        }
-        for (int slot = 0; slot < perPage; ++slot) {
-            const std::size_t index = std::size_t(page * perPage + slot);
-            if (index >= sheet.tickets.size())
-                break;
-            const QPointF at(Dots((slot % across) * (shape.widthMm() + GapMm)),
-                Dots(HeaderMm + (slot / across) * (shape.heightMm() + GapMm)));
-            DrawTicket(painter, shape, at, int(index) + 1,
-                TicketNumbers(sheet.tickets[index], sheet.dezenas));
-        }
-    }
-    if (!painter.end() || file.error() != QFileDevice::NoError)
+    if (!PaintWheelSheets(writer, sheet) || file.error() != QFileDevice::NoError)
         return file.errorString();
     return std::nullopt;
 }

@@ -1,36 +1,39 @@
 // SPDX-License-Identifier: MIT
 #include "fechamentos/window.h"
 
+#include "fechamentos/bet_price.h"
 #include "fechamentos/number_grid.h"
 #include "fechamentos/ticket_model.h"
 
+#include <QAction>
 #include <QCheckBox>
-#include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QGridLayout>
 #include <QGroupBox>
-#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QLocale>
 #include <QPlainTextEdit>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QShortcut>
 #include <QSpinBox>
 #include <QTableView>
 #include <QVBoxLayout>
 
 namespace {
 
-QPushButton* CreateButton(const char* text, QKeySequence shortcut = {})
+// A button doing what its action does, enabled with it; the action holds the shortcut.
+QPushButton* CreateButton(QAction* action)
 {
-    auto* button = new QPushButton(QString::fromUtf8(text));
-    button->setShortcut(shortcut);
+    auto* button = new QPushButton(action->text());
     button->setAutoDefault(false);
+    QObject::connect(button, &QPushButton::clicked, action, &QAction::trigger);
+    QObject::connect(action, &QAction::enabledChanged, button, &QPushButton::setEnabled);
     return button;
 }
 
@@ -45,10 +48,13 @@ QSpinBox* CreateSpinBox(int minimum, int maximum)
 } // namespace
 
 TFechamentosWindow::TFechamentosWindow(QWidget* parent)
-    : QWidget(parent)
+    : QMainWindow(parent)
 {
-    setWindowTitle(QStringLiteral("Fechamentos — Matriz Invertida"));
-    auto* layout = new QVBoxLayout(this);
+    setAcceptDrops(true); // a wheel file dropped on the window opens
+    CreateActions();
+    auto* central = new QWidget;
+    setCentralWidget(central);
+    auto* layout = new QVBoxLayout(central);
     layout->addWidget(CreateGamePanel());
     layout->addWidget(CreateQuadruplePanel());
     layout->addWidget(CreateWheelPanel(), 1);
@@ -62,6 +68,7 @@ TFechamentosWindow::TFechamentosWindow(QWidget* parent)
     ResultArea->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResultArea->setMaximumHeight(ResultArea->fontMetrics().lineSpacing() * 6);
     layout->addWidget(ResultArea);
+    CreateMenus();
     SetupAccessibility();
     BindEvents();
     LoadSettings();
@@ -69,6 +76,7 @@ TFechamentosWindow::TFechamentosWindow(QWidget* parent)
     UpdateVerdict();
     EndWork();
     ShowResult({});
+    SetCurrentFile({});
 }
 
 TFechamentosWindow::~TFechamentosWindow()
@@ -76,6 +84,7 @@ TFechamentosWindow::~TFechamentosWindow()
     m_stop.request_stop();
     m_checkWatcher.waitForFinished();
     m_generateWatcher.waitForFinished();
+    m_openWatcher.waitForFinished();
 }
 
 QWidget* TFechamentosWindow::CreateGamePanel()
@@ -113,8 +122,10 @@ QWidget* TFechamentosWindow::CreateGamePanel()
 QWidget* TFechamentosWindow::CreateQuadruplePanel()
 {
     auto* panel = new QWidget;
-    auto* row = new QHBoxLayout(panel);
-    row->setContentsMargins(0, 0, 0, 0);
+    auto* column = new QVBoxLayout(panel);
+    column->setContentsMargins(0, 0, 0, 0);
+    auto* row = new QHBoxLayout;
+    column->addLayout(row);
     VBox = CreateSpinBox(1, MaxWheelNumbers);
     KBox = CreateSpinBox(0, MaxWheelNumbers);
     // An inverted wheel's T is negative when the original's T is small.
@@ -131,6 +142,9 @@ QWidget* TFechamentosWindow::CreateQuadruplePanel()
     VerdictLabel = new QLabel;
     VerdictLabel->setWordWrap(true);
     row->addWidget(VerdictLabel, 1);
+    GuaranteeLabel = new QLabel;
+    GuaranteeLabel->setWordWrap(true);
+    column->addWidget(GuaranteeLabel);
     return panel;
 }
 
@@ -143,11 +157,32 @@ QWidget* TFechamentosWindow::CreateWheelPanel()
     TicketTable = new QTableView;
     TicketTable->setModel(Tickets);
     TicketTable->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    TicketTable->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    TicketTable->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    TicketTable->setSelectionBehavior(QAbstractItemView::SelectRows);
+    // Fixed sizes from the font: sizing to the contents asks every row of the model for its
+    // data, which takes minutes for a million tickets.
+    const int cellHeight = TicketTable->fontMetrics().height() + 6;
+    TicketTable->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TicketTable->verticalHeader()->setDefaultSectionSize(cellHeight);
+    TicketTable->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    TicketTable->horizontalHeader()->setDefaultSectionSize(
+        TicketTable->fontMetrics().horizontalAdvance(QStringLiteral("000ª")) + 12);
     CountLabel = new QLabel;
+    PriceBox = new QDoubleSpinBox;
+    PriceBox->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // "R$ 1.234,50"
+    PriceBox->setGroupSeparatorShown(true);
+    PriceBox->setPrefix(QStringLiteral("R$ "));
+    PriceBox->setDecimals(2);
+    PriceBox->setRange(0, 1e6);
+    PriceBox->setSpecialValueText(QStringLiteral("—")); // 0: the price is not set
+    PriceBox->setAlignment(Qt::AlignRight);
+    auto* priceLabel = new QLabel(QStringLiteral("Preço da a&posta"));
+    priceLabel->setBuddy(PriceBox);
+    auto* countRow = new QHBoxLayout;
+    countRow->addWidget(CountLabel, 1);
+    countRow->addWidget(priceLabel);
+    countRow->addWidget(PriceBox);
     column->addWidget(TicketTable, 1);
-    column->addWidget(CountLabel);
+    column->addLayout(countRow);
     return panel;
 }
 
@@ -156,19 +191,21 @@ QWidget* TFechamentosWindow::CreateButtonRow()
     auto* panel = new QWidget;
     auto* row = new QHBoxLayout(panel);
     row->setContentsMargins(0, 0, 0, 0);
-    OpenButton = CreateButton("Abrir…", QKeySequence::Open);
-    SaveButton = CreateButton("Salvar…", QKeySequence::Save);
+    OpenButton = CreateButton(OpenAction);
+    SaveButton = CreateButton(SaveAction);
     SaveDezenasBox = new QCheckBox(QStringLiteral("com suas dezenas"));
-    GenerateButton = CreateButton("Gerar");
+    GenerateButton = CreateButton(GenerateAction);
     SecondsBox = CreateSpinBox(1, 24 * 3600);
     SecondsBox->setValue(10);
     SecondsBox->setSuffix(QStringLiteral(" s"));
+    SecondsBox->setLocale(QLocale(QLocale::Portuguese, QLocale::Brazil)); // "3.600 s"
+    SecondsBox->setGroupSeparatorShown(true);
     auto* secondsLabel = new QLabel(QStringLiteral("Tempo"));
     secondsLabel->setBuddy(SecondsBox);
-    MirrorButton = CreateButton("Espelhar");
-    CheckButton = CreateButton("Conferir");
-    PdfButton = CreateButton("Exportar PDF…", QKeySequence::Print);
-    StopButton = CreateButton("Parar", Qt::Key_Escape);
+    MirrorButton = CreateButton(MirrorAction);
+    CheckButton = CreateButton(CheckAction);
+    PdfButton = CreateButton(PdfAction);
+    StopButton = CreateButton(StopAction);
     for (QWidget* control :
         std::initializer_list<QWidget*> { OpenButton, SaveButton, SaveDezenasBox, GenerateButton,
             secondsLabel, SecondsBox, MirrorButton, CheckButton, PdfButton, StopButton })
@@ -194,13 +231,14 @@ void TFechamentosWindow::SetupAccessibility()
     GameBox->setAccessibleName(QStringLiteral("Jogo"));
     DezenasEdit->setAccessibleName(QStringLiteral("Suas dezenas"));
     SecondsBox->setAccessibleName(QStringLiteral("Tempo"));
+    PriceBox->setAccessibleName(QStringLiteral("Preço da aposta"));
     TicketTable->setAccessibleName(QStringLiteral("Cartelas"));
     ResultArea->setAccessibleName(QStringLiteral("Resultado"));
     for (QPushButton* button : { OpenButton, SaveButton, GenerateButton, MirrorButton, CheckButton,
              PdfButton, StopButton })
         button->setAccessibleName(button->text());
     SaveDezenasBox->setAccessibleName(SaveDezenasBox->text());
-    for (QLabel* label : { DezenasNote, VerdictLabel, CountLabel })
+    for (QLabel* label : { DezenasNote, VerdictLabel, GuaranteeLabel, CountLabel })
         label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
 }
 
@@ -213,23 +251,20 @@ void TFechamentosWindow::BindEvents()
         [this](QWidget* button) { m_gridScroll->ensureWidgetVisible(button); });
     for (QSpinBox* box : { VBox, KBox, TBox, MBox })
         connect(box, &QSpinBox::valueChanged, this, [this] { UpdateVerdict(); });
-    connect(Tickets, &TTicketModel::TicketsChanged, this, [this] { UpdateCount(); });
-    connect(OpenButton, &QPushButton::clicked, this, [this] { OpenButtonClick(); });
-    connect(SaveButton, &QPushButton::clicked, this, [this] { SaveButtonClick(); });
-    connect(GenerateButton, &QPushButton::clicked, this, [this] { GenerateButtonClick(); });
-    connect(MirrorButton, &QPushButton::clicked, this, [this] { MirrorButtonClick(); });
-    connect(CheckButton, &QPushButton::clicked, this, [this] { CheckButtonClick(); });
-    connect(PdfButton, &QPushButton::clicked, this, [this] { PdfButtonClick(); });
-    connect(StopButton, &QPushButton::clicked, this, [this] { StopButtonClick(); });
-    auto* paste = new QShortcut(
-        QKeySequence::Paste, TicketTable, nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
-    connect(paste, &QShortcut::activated, this,
-        [this] { PasteTickets(QGuiApplication::clipboard()->text()); });
+    connect(Tickets, &TTicketModel::TicketsChanged, this, [this] {
+        UpdateCount();
+        setWindowModified(!m_loading && !Tickets->Tickets().empty());
+    });
+    connect(PriceBox, &QDoubleSpinBox::valueChanged, this, [this](double price) {
+        RememberBetPrice(Game(), price);
+        UpdateCount();
+    });
     connect(&m_checkWatcher, &QFutureWatcherBase::finished, this, [this] { CheckFinished(); });
     connect(
         &m_generateWatcher, &QFutureWatcherBase::finished, this, [this] { GenerateFinished(); });
-    for (QFutureWatcherBase* watcher :
-        std::initializer_list<QFutureWatcherBase*> { &m_checkWatcher, &m_generateWatcher })
+    connect(&m_openWatcher, &QFutureWatcherBase::finished, this, [this] { OpenFinished(); });
+    for (QFutureWatcherBase* watcher : std::initializer_list<QFutureWatcherBase*> {
+             &m_checkWatcher, &m_generateWatcher, &m_openWatcher })
         connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
             &TFechamentosWindow::ShowProgress);
     connect(&m_generateWatcher, &QFutureWatcherBase::progressTextChanged, this,

@@ -4,25 +4,32 @@
 // The wheels window. The player picks a game and their numbers, sets the quadruple V K T M and
 // works on a wheel shown as a table: open, save, paste, generate, mirror, check, print. The
 // window only orchestrates: the tickets live in TTicketModel, every computation is the core's,
-// and the long ones (generation, checking) run on the thread pool, talking back through a
-// QFutureWatcher, while "Parar" requests their stop.
+// and the long ones (reading a large file, generation, checking) run on the thread pool, talking
+// back through a QFutureWatcher, while "Parar" requests their stop.
 
 #include "calculator/matrix.h"
 #include "coverage/coverage.h"
 #include "fechamentos/games.h"
+#include "fechamentos/wheel_loading.h"
 #include "generator/generator.h"
 
 #include <QFutureWatcher>
-#include <QWidget>
+#include <QMainWindow>
+#include <QMessageBox>
 
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <stop_token>
 
+class QAction;
 class QCheckBox;
 class QComboBox;
+class QDoubleSpinBox;
 class QLabel;
 class QLineEdit;
+class QMenu;
+class QPagedPaintDevice;
 class QPlainTextEdit;
 class QProgressBar;
 class QPushButton;
@@ -31,8 +38,9 @@ class QSpinBox;
 class QTableView;
 class TNumberGrid;
 class TTicketModel;
+struct TWheelSheet;
 
-class TFechamentosWindow : public QWidget {
+class TFechamentosWindow : public QMainWindow {
     Q_OBJECT
 
 public:
@@ -48,9 +56,11 @@ public:
     QSpinBox* TBox;
     QSpinBox* MBox;
     QLabel* VerdictLabel;
+    QLabel* GuaranteeLabel; // the quadruple's promise in words
     TTicketModel* Tickets;
     QTableView* TicketTable;
     QLabel* CountLabel;
+    QDoubleSpinBox* PriceBox; // "Preço da aposta", per game; 0: no cost shown
     QPushButton* OpenButton;
     QPushButton* SaveButton;
     QCheckBox* SaveDezenasBox;
@@ -63,16 +73,41 @@ public:
     QProgressBar* Progress;
     QPlainTextEdit* ResultArea;
 
+    QAction* OpenAction;
+    QMenu* RecentMenu;
+    QAction* SaveAction;
+    QAction* PdfAction;
+    QAction* PrintAction;
+    QAction* QuitAction;
+    QAction* CopyAction;
+    QAction* PasteAction;
+    QAction* GenerateAction;
+    QAction* MirrorAction;
+    QAction* CheckAction;
+    QAction* ResultAction;
+    QAction* ReportAction;
+    QAction* StopAction;
+    QAction* AboutAction;
+
+    // Puts a question to the player and returns the button chosen. The window's own shows a
+    // QMessageBox; tests answer in its place.
+    using TAsk = std::function<QMessageBox::StandardButton(
+        const QString& question, QMessageBox::StandardButtons buttons)>;
+    void SetAsk(TAsk ask);
+
     TMatrixParams Quadruple() const;
     void SetQuadruple(const TMatrixParams& wheel);
     const TGame& Game() const;
 
-    // Reads a wheel file against the current V and K; false (and the reasons in the result area)
-    // when it cannot be read or a line is bad, and then the table is left as it was.
+    // Reads a wheel file against the current V and K, after asking to save unsaved tickets; false
+    // (and the reasons in the result area) when it is not read or a line is bad, and then the
+    // table is left as it was. A large file is read off the window's thread: true once started,
+    // and WorkFinished tells when it is done.
     bool OpenWheel(const QString& path);
     bool SaveWheel(const QString& path);
     bool ExportPdf(const QString& path);
     void PasteTickets(const QString& text);
+    QString SelectedTicketsText() const; // "01-02-03" a line, with the player's numbers when set
 
     void OpenButtonClick();
     void SaveButtonClick();
@@ -80,7 +115,10 @@ public:
     void MirrorButtonClick();
     void CheckButtonClick();
     void PdfButtonClick();
+    void PrintClick();
     void StopButtonClick();
+    void ResultClick();
+    void ReportClick();
 
     bool Working() const;
     // Generation from a fixed seed and step budget instead of the time field: reproducible.
@@ -91,12 +129,16 @@ signals:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     QWidget* CreateGamePanel();
     QWidget* CreateQuadruplePanel();
     QWidget* CreateWheelPanel();
     QWidget* CreateButtonRow();
+    void CreateActions();
+    void CreateMenus();
     void SetupAccessibility();
     void BindEvents();
 
@@ -110,12 +152,26 @@ private:
     std::optional<QString> WheelRefusal() const;
     void ShowResult(const QString& text);
 
+    // Whether the tickets may be replaced: true when saved, unchanged, or the player says so.
+    bool MaybeSave();
+    QMessageBox::StandardButton Ask(const QString& question, QMessageBox::StandardButtons buttons);
+    void SetCurrentFile(const QString& path);
+    void UpdateTitle();
+    void AddRecentFile(const QString& path);
+    void ShowRecentFiles();
+    void TakeLoadedWheel(const QString& path, TLoadedWheel loaded);
+    void OpenFinished();
+
+    std::optional<TWheelSheet> PrintableSheet();
+    bool ConfirmLongCheck();
     void SetWorking(bool working);
     void StartWork(const QString& what);
     void EndWork();
     void CheckFinished();
     void GenerateFinished();
     void ShowProgress(int value);
+    void CopyTickets();
+    void ShowAbout();
 
     void LoadSettings();
     void SaveSettings() const;
@@ -123,10 +179,19 @@ private:
 
     QFutureWatcher<TCoverageReport> m_checkWatcher;
     QFutureWatcher<TGenerateResult> m_generateWatcher;
+    QFutureWatcher<TLoadedWheel> m_openWatcher;
     std::stop_source m_stop;
     std::uint64_t m_generateSteps = 0;
     std::optional<std::uint64_t> m_generateSeed;
     bool m_generateBySteps = false;
+    // From the work's start until its result is taken: a future that has just finished is still
+    // work whose result (a wheel generated so far) may need saving before a close.
+    bool m_working = false;
+    bool m_closing = false; // a close waits for the work's stop, then happens
+    bool m_loading = false; // the tickets change from a file: saved, not modified
     QString m_folder;
+    QString m_path; // of the file the tickets were opened from or saved to
+    QString m_openingPath;
+    TAsk m_ask;
     QScrollArea* m_gridScroll = nullptr;
 };

@@ -1,34 +1,27 @@
 // SPDX-License-Identifier: MIT
+#include "fechamentos/bet_price.h"
 #include "fechamentos/dezenas.h"
 #include "fechamentos/number_grid.h"
+#include "fechamentos/plain_words.h"
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/wheel_text.h"
 #include "fechamentos/window.h"
 #include "wheels/bounds.h"
 #include "wheels/quadruple.h"
 
-#include <QCheckBox>
 #include <QComboBox>
-#include <QDir>
-#include <QFile>
-#include <QFileDialog>
-#include <QFileInfo>
+#include <QDoubleSpinBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QSaveFile>
 #include <QScrollArea>
 #include <QScrollBar>
-#include <QSettings>
 #include <QSpinBox>
 #include <QToolButton>
 
 #include <algorithm>
 
 namespace {
-
-constexpr qint64 MaxWheelFileBytes = 64 * 1024 * 1024;
-const QString WheelFilter = QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)");
 
 QString CheckMessage(TMatrixCheck check)
 {
@@ -75,6 +68,7 @@ void TFechamentosWindow::GameChanged()
         = grid.height() / ((Game().Count() + Game().slipColumns - 1) / Game().slipColumns);
     m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
         std::min(grid.height(), RowsShown * rowHeight));
+    PriceBox->setValue(RememberedBetPrice(Game()));
     DezenasTyped(); // numbers outside the new game are refused there
     UpdateVerdict(); // and so is a V beyond its numbers
 }
@@ -125,6 +119,9 @@ void TFechamentosWindow::UpdateVerdict()
         text += QLatin1Char('\n') + note;
     VerdictLabel->setText(text);
     VerdictLabel->setAccessibleName(text);
+    const QString words = check == mcAccepted ? GuaranteeInWords(Game(), wheel) : QString();
+    GuaranteeLabel->setText(words);
+    GuaranteeLabel->setAccessibleName(words);
     UpdateCount();
     ShowDezenas(); // "x de V dezenas", and V of them replace the positions
 }
@@ -133,6 +130,9 @@ void TFechamentosWindow::UpdateCount()
 {
     const TMatrixParams wheel = Quadruple();
     QString text = FormatTicketCount(Tickets->Tickets().size());
+    if (const QString cost = WheelCost(Tickets->Tickets().size(), PriceBox->value());
+        !cost.isEmpty())
+        text += QStringLiteral(" (%1)").arg(cost);
     if (!WheelQuadrupleRefusal(wheel, MaxBoundNumbers)) {
         const TLowerBounds bounds = WheelLowerBounds(wheel);
         text += QStringLiteral(" · mínimo possível ≥ ")
@@ -160,65 +160,13 @@ std::optional<QString> TFechamentosWindow::WheelRefusal() const
     return std::nullopt;
 }
 
-bool TFechamentosWindow::OpenWheel(const QString& path)
-{
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        ShowResult(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    if (file.size() > MaxWheelFileBytes) {
-        ShowResult(QStringLiteral("%1 é grande demais para um fechamento.").arg(path));
-        return false;
-    }
-    const TMatrixParams wheel = Quadruple();
-    const TWheelText read = ReadWheelText(file.readAll(), wheel.V, wheel.K);
-    if (!read.errors.isEmpty()) {
-        ShowResult(QStringLiteral("%1 não foi aberto, há linhas com erro:\n").arg(path)
-            + read.errors.join(QLatin1Char('\n')));
-        return false;
-    }
-    Tickets->SetTickets(read.tickets);
-    m_folder = QFileInfo(path).absolutePath();
-    ShowResult(QStringLiteral("%1 aberto.").arg(QFileInfo(path).fileName()));
-    return true;
-}
-
-bool TFechamentosWindow::SaveWheel(const QString& path)
-{
-    const TMatrixParams wheel = Quadruple();
-    const bool withDezenas = SaveDezenasBox->isChecked() && !ActiveDezenas().empty();
-    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6")
-                               .arg(QString::fromUtf8(Game().name))
-                               .arg(wheel.V)
-                               .arg(wheel.K)
-                               .arg(wheel.T)
-                               .arg(wheel.M)
-                               .arg(FormatTicketCount(Tickets->Tickets().size())) };
-    if (withDezenas)
-        comments << QStringLiteral("com as dezenas %1").arg(FormatDezenas(ActiveDezenas()));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly)
-        || file.write(WriteWheelText(
-               Tickets->Tickets(), withDezenas ? ActiveDezenas() : std::vector<int> {}, comments))
-            < 0
-        || !file.commit()) {
-        ShowResult(QStringLiteral("Não foi possível salvar %1: %2").arg(path, file.errorString()));
-        return false;
-    }
-    m_folder = QFileInfo(path).absolutePath();
-    ShowResult(QStringLiteral("%1 salvo.").arg(QFileInfo(path).fileName())
-        + (SaveDezenasBox->isChecked() && !withDezenas
-                ? QStringLiteral(" As cartelas foram salvas com as posições 01 a %1: escolha %2 "
-                                 "dezenas para salvá-las com elas.")
-                      .arg(FormatGameNumber(wheel.V))
-                      .arg(wheel.V)
-                : QString()));
-    return true;
-}
-
 void TFechamentosWindow::PasteTickets(const QString& text)
 {
+    if (Working()) { // the work's end would replace them, or work on tickets it never saw
+        ShowResult(QStringLiteral("Nada foi colado: as cartelas não mudam enquanto o trabalho "
+                                  "está em andamento. Pare-o ou espere que termine."));
+        return;
+    }
     const TMatrixParams wheel = Quadruple();
     const TWheelText read = ReadWheelText(text.toUtf8(), wheel.V, wheel.K);
     if (!read.errors.isEmpty()) {
@@ -232,27 +180,10 @@ void TFechamentosWindow::PasteTickets(const QString& text)
         + (count == 1 ? QStringLiteral(" colada.") : QStringLiteral(" coladas.")));
 }
 
-void TFechamentosWindow::OpenButtonClick()
-{
-    const QString path = QFileDialog::getOpenFileName(
-        this, QStringLiteral("Abrir fechamento"), LastFolder(), WheelFilter);
-    if (!path.isEmpty())
-        OpenWheel(path);
-}
-
-void TFechamentosWindow::SaveButtonClick()
-{
-    const TMatrixParams wheel = Quadruple();
-    const QString name = QStringLiteral("%1/fechamento-%2.txt")
-                             .arg(LastFolder(), QString::fromStdString(FormatMatrix(wheel)));
-    const QString path = QFileDialog::getSaveFileName(
-        this, QStringLiteral("Salvar fechamento"), name, WheelFilter);
-    if (!path.isEmpty())
-        SaveWheel(path);
-}
-
 void TFechamentosWindow::MirrorButtonClick()
 {
+    if (Working())
+        return;
     if (const auto refusal = WheelRefusal()) {
         ShowResult(*refusal);
         return;
@@ -269,41 +200,10 @@ void TFechamentosWindow::MirrorButtonClick()
     }
     SetQuadruple(inverted);
     UpdateVerdict();
+    setWindowModified(true);
     ShowResult(QStringLiteral("Fechamento espelhado: C(%1, %2, %3, %4).")
                    .arg(inverted.V)
                    .arg(inverted.K)
                    .arg(inverted.T)
                    .arg(inverted.M));
-}
-
-QString TFechamentosWindow::LastFolder() const
-{
-    return m_folder.isEmpty() ? QDir::homePath() : m_folder;
-}
-
-void TFechamentosWindow::LoadSettings()
-{
-    QSettings settings;
-    const TMatrixParams wheel { settings.value(QStringLiteral("V"), 25).toInt(),
-        settings.value(QStringLiteral("K"), 15).toInt(),
-        settings.value(QStringLiteral("T"), 11).toInt(),
-        settings.value(QStringLiteral("M"), 15).toInt() };
-    SetQuadruple(wheel);
-    SecondsBox->setValue(settings.value(QStringLiteral("tempo"), 10).toInt());
-    m_folder = settings.value(QStringLiteral("pasta")).toString();
-    GameBox->setCurrentText(
-        settings.value(QStringLiteral("jogo"), GameBox->itemText(0)).toString());
-}
-
-void TFechamentosWindow::SaveSettings() const
-{
-    QSettings settings;
-    const TMatrixParams wheel = Quadruple();
-    settings.setValue(QStringLiteral("V"), wheel.V);
-    settings.setValue(QStringLiteral("K"), wheel.K);
-    settings.setValue(QStringLiteral("T"), wheel.T);
-    settings.setValue(QStringLiteral("M"), wheel.M);
-    settings.setValue(QStringLiteral("tempo"), SecondsBox->value());
-    settings.setValue(QStringLiteral("pasta"), m_folder);
-    settings.setValue(QStringLiteral("jogo"), GameBox->currentText());
 }

@@ -5,11 +5,17 @@
 #include "fechamentos/wheel_pdf.h"
 #include "fechamentos/window.h"
 #include "wheels/bounds.h"
+#include "wheels/durations.h"
 
+#include <QAction>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QDoubleSpinBox>
 #include <QFileDialog>
 #include <QLineEdit>
+#include <QMenu>
+#include <QPrintDialog>
+#include <QPrinter>
 #include <QProgressBar>
 #include <QPromise>
 #include <QPushButton>
@@ -21,6 +27,8 @@
 namespace {
 
 constexpr int ProgressSteps = 1000;
+// The companion's limit without --forcar: longer checks are asked about first.
+constexpr double LongCheckSeconds = 600;
 
 QString Grouped(TUInt128 value)
 {
@@ -87,7 +95,7 @@ template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, 
 
 bool TFechamentosWindow::Working() const
 {
-    return m_checkWatcher.isRunning() || m_generateWatcher.isRunning();
+    return m_working;
 }
 
 void TFechamentosWindow::SetGenerateBudget(std::uint64_t steps, std::uint64_t seed)
@@ -100,12 +108,16 @@ void TFechamentosWindow::SetGenerateBudget(std::uint64_t steps, std::uint64_t se
 // While work runs, nothing that changes the wheel or the quadruple can start.
 void TFechamentosWindow::SetWorking(bool working)
 {
+    m_working = working;
     const std::initializer_list<QWidget*> blocked
-        = { OpenButton, SaveButton, GenerateButton, MirrorButton, CheckButton, PdfButton, VBox,
-              KBox, TBox, MBox, GameBox, DezenasEdit, DezenasGrid };
+        = { VBox, KBox, TBox, MBox, GameBox, DezenasEdit, DezenasGrid };
     for (QWidget* control : blocked)
         control->setEnabled(!working);
-    StopButton->setEnabled(working);
+    for (QAction* action : { OpenAction, SaveAction, PdfAction, PrintAction, PasteAction,
+             GenerateAction, MirrorAction, CheckAction })
+        action->setEnabled(!working);
+    RecentMenu->setEnabled(!working && !RecentMenu->isEmpty());
+    StopAction->setEnabled(working);
 }
 
 void TFechamentosWindow::StartWork(const QString& what)
@@ -136,6 +148,8 @@ void TFechamentosWindow::CheckButtonClick()
         ShowResult(*refusal);
         return;
     }
+    if (!ConfirmLongCheck())
+        return;
     const TMatrixParams wheel = Quadruple();
     StartWork(QStringLiteral("Conferindo %1 sorteios…").arg(Grouped(Binomial(wheel.V, wheel.M))));
     Progress->setRange(0, ProgressSteps);
@@ -161,6 +175,21 @@ void TFechamentosWindow::CheckFinished()
         ShowResult(QStringLiteral("A conferência falhou: %1").arg(failure));
     }
     emit WorkFinished();
+    if (m_closing)
+        close();
+}
+
+// A check expected to outlast LongCheckSeconds runs only when the player says so, told how long.
+bool TFechamentosWindow::ConfirmLongCheck()
+{
+    const TMatrixParams wheel = Quadruple();
+    const TCoveragePlan plan = PlanCoverage(Tickets->Tickets(), wheel.V, wheel.T, wheel.M);
+    if (plan.seconds <= LongCheckSeconds)
+        return true;
+    const QString question
+        = QStringLiteral("A conferência levaria cerca de %1. Conferir assim mesmo?")
+              .arg(QString::fromStdString(FormatDuration(plan.seconds)));
+    return Ask(question, QMessageBox::Yes | QMessageBox::No) == QMessageBox::Yes;
 }
 
 void TFechamentosWindow::GenerateButtonClick()
@@ -176,6 +205,8 @@ void TFechamentosWindow::GenerateButtonClick()
         ShowResult(QString::fromStdString(*refusal));
         return;
     }
+    if (!MaybeSave()) // the new wheel replaces the tickets
+        return;
     const TGenerateOptions options {
         .seconds = double(SecondsBox->value()),
         .steps = m_generateBySteps ? m_generateSteps : 0,
@@ -214,6 +245,8 @@ void TFechamentosWindow::GenerateFinished()
     if (!generated) {
         ShowResult(QStringLiteral("A geração falhou: %1").arg(failure));
         emit WorkFinished();
+        if (m_closing)
+            close();
         return;
     }
     TGenerateResult& result = *generated;
@@ -224,13 +257,17 @@ void TFechamentosWindow::GenerateFinished()
         ShowResult(NoWheelText(result, m_generateBySteps));
     } else {
         const std::size_t count = result.tickets.size();
+        m_path.clear(); // a new wheel: "Salvar" must not overwrite the file opened before
         Tickets->SetTickets(std::move(result.tickets));
+        UpdateTitle();
         Progress->setValue(Progress->maximum());
         ShowResult(QStringLiteral("Fechamento gerado com %1%2 — garantia confirmada")
                        .arg(FormatTicketCount(count),
                            result.interrupted ? QStringLiteral(" (parado)") : QString()));
     }
     emit WorkFinished();
+    if (m_closing)
+        close();
 }
 
 void TFechamentosWindow::StopButtonClick()
@@ -246,36 +283,93 @@ void TFechamentosWindow::PdfButtonClick()
         ExportPdf(path);
 }
 
-bool TFechamentosWindow::ExportPdf(const QString& path)
+// The sheet to print, or nothing when it cannot be printed (and why, in the result area). The
+// sheets name the numbers played: the player's, or the whole game when V takes all of it.
+std::optional<TWheelSheet> TFechamentosWindow::PrintableSheet()
 {
     if (Tickets->Tickets().empty()) {
         ShowResult(QStringLiteral("Não há cartelas para exportar."));
+        return std::nullopt;
+    }
+    TWheelSheet sheet { &Game(), Quadruple(), Tickets->Tickets(), ActiveDezenas(),
+        PriceBox->value() };
+    if (const QString refusal = FieldRefusal(Game(), sheet.wheel.V); !refusal.isEmpty()) {
+        ShowResult(refusal);
+        return std::nullopt;
+    }
+    if (sheet.dezenas.empty() && Game().drawn != 0 && sheet.wheel.V == Game().Count())
+        for (int number = Game().first; number <= Game().last; ++number)
+            sheet.dezenas.push_back(number);
+    if (sheet.dezenas.empty()) {
+        ShowResult(QStringLiteral("Escolha suas %1 dezenas antes de imprimir: sem elas as "
+                                  "cartelas mostrariam as posições 01 a %2, não os seus jogos.")
+                       .arg(sheet.wheel.V)
+                       .arg(FormatGameNumber(sheet.wheel.V)));
+        return std::nullopt;
+    }
+    if (const auto refusal = SheetRefusal(sheet)) {
+        ShowResult(*refusal);
+        return std::nullopt;
+    }
+    return sheet;
+}
+
+bool TFechamentosWindow::ExportPdf(const QString& path)
+{
+    const std::optional<TWheelSheet> sheet = PrintableSheet();
+    if (!sheet)
         return false;
-    }
-    const TWheelSheet sheet { &Game(), Quadruple(), Tickets->Tickets(), ActiveDezenas() };
-    std::optional<QString> error = SheetRefusal(sheet);
-    if (const QString refusal = FieldRefusal(Game(), sheet.wheel.V); !refusal.isEmpty())
-        error = refusal;
-    if (!error) {
-        error = WriteWheelPdf(path, sheet);
-        if (error)
-            error = QStringLiteral("Não foi possível exportar %1: %2").arg(path, *error);
-    }
-    if (error) {
-        ShowResult(*error);
+    if (const auto error = WriteWheelPdf(path, *sheet)) {
+        ShowResult(QStringLiteral("Não foi possível exportar %1: %2").arg(path, *error));
         return false;
     }
     ShowResult(QStringLiteral("%1 exportado: %2, %3 por página.")
-                   .arg(path, FormatTicketCount(sheet.tickets.size()))
-                   .arg(TicketsPerPage(sheet)));
+                   .arg(path, FormatTicketCount(sheet->tickets.size()))
+                   .arg(TicketsPerPage(*sheet)));
     return true;
 }
 
+void TFechamentosWindow::PrintClick()
+{
+    const std::optional<TWheelSheet> sheet = PrintableSheet();
+    if (!sheet)
+        return;
+    QPrinter printer(QPrinter::HighResolution);
+    printer.setPageLayout(QPageLayout(QPageSize(QPageSize::A4), QPageLayout::Portrait,
+        QMarginsF(12, 12, 12, 12), QPageLayout::Millimeter));
+    printer.setDocName(QStringLiteral("Cartelas — %1").arg(QString::fromUtf8(Game().name)));
+    QPrintDialog dialog(&printer, this);
+    if (dialog.exec() != QDialog::Accepted)
+        return;
+    ShowResult(PaintWheelSheets(printer, *sheet)
+            ? QStringLiteral("%1 enviadas para a impressora.")
+                  .arg(FormatTicketCount(sheet->tickets.size()))
+            : QStringLiteral("Não foi possível imprimir."));
+}
+
+// The coordinator fills these in with the draw results and the prize report.
+void TFechamentosWindow::ResultClick() { }
+
+void TFechamentosWindow::ReportClick() { }
+
+// A close during work asks the work to stop and happens when it has: waiting here would freeze
+// the window, and the work's result (a wheel generated so far) may still need saving.
 void TFechamentosWindow::closeEvent(QCloseEvent* event)
 {
-    m_stop.request_stop();
-    m_checkWatcher.waitForFinished();
-    m_generateWatcher.waitForFinished();
+    if (Working()) {
+        event->ignore();
+        if (!m_closing) {
+            m_closing = true;
+            m_stop.request_stop();
+            ShowResult(QStringLiteral("Parando… a janela fecha assim que o trabalho parar."));
+        }
+        return;
+    }
+    m_closing = false;
+    if (!MaybeSave()) {
+        event->ignore();
+        return;
+    }
     SaveSettings();
-    QWidget::closeEvent(event);
+    QMainWindow::closeEvent(event);
 }

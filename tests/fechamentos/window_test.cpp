@@ -9,12 +9,20 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDoubleSpinBox>
+#include <QDragEnterEvent>
+#include <QDropEvent>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMap>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMessageBox>
+#include <QMimeData>
 #include <QPlainTextEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -72,7 +80,8 @@ private slots:
     void pdfHasOnePagePerSheetOfTickets_data();
     void pdfHasOnePagePerSheetOfTickets();
     void pdfRefusesNumbersOffTheGameGrid();
-    void remembersTheQuadrupleTheTimeAndTheGame();
+    void pdfNeedsThePlayersNumbers();
+    void remembersTheQuadrupleTheTimeTheGameAndTheNumbers();
     void everyControlIsNamedForScreenReaders();
     void numbersAreChosenOnTheGrid();
     void aGridClickKeepsEveryTypedWord();
@@ -84,25 +93,61 @@ private slots:
     void everyGameShowsItsOwnGrid();
     void theGridIsWorkedByKeyboard();
     void chosenNumbersStandOut();
+    void noEditingWhileWorkRuns_data();
+    void noEditingWhileWorkRuns();
+    void asksBeforeUnsavedTicketsAreLost_data();
+    void asksBeforeUnsavedTicketsAreLost();
+    void aLargeFileIsReadOffTheWindowsThread_data();
+    void aLargeFileIsReadOffTheWindowsThread();
+    void aLongCheckIsAskedAboutFirst_data();
+    void aLongCheckIsAskedAboutFirst();
+    void helpAndVersionNeedNoDisplay_data();
+    void helpAndVersionNeedNoDisplay();
+    void theGuaranteeInPlainWords_data();
+    void theGuaranteeInPlainWords();
+    void theCostFollowsTheGamesBetPrice();
+    void menusCopyAndRecentFiles();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
+    // Starts a check that runs for hours, told to go on when asked.
+    void StartLongCheck();
     // Presses the button and waits for the work it starts to end.
     void RunWork(QPushButton* button);
 
     std::unique_ptr<TFechamentosWindow> m_window;
     QTemporaryDir m_dir;
+    QStringList m_questions; // asked of the player, who answers m_answer
+    QMessageBox::StandardButton m_answer = QMessageBox::Cancel;
 };
 
 void TFechamentosWindowTest::init()
 {
     m_window = std::make_unique<TFechamentosWindow>();
+    m_questions.clear();
+    m_answer = QMessageBox::Cancel;
+    m_window->SetAsk([this](const QString& question, QMessageBox::StandardButtons) {
+        m_questions << question;
+        return m_answer;
+    });
     m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
     m_window->DezenasEdit->clear();
+    m_window->PriceBox->setValue(0); // a price an earlier test set stays with its game
     m_window->SetQuadruple({ 25, 15, 11, 15 });
     m_window->show();
     m_window->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(m_window.get()));
+}
+
+void TFechamentosWindowTest::StartLongCheck()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
+    m_window->SetQuadruple({ 128, 10, 3, 10 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
+    m_answer = QMessageBox::Yes;
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QVERIFY(m_window->Working());
+    m_answer = QMessageBox::Cancel;
 }
 
 void TFechamentosWindowTest::RunWork(QPushButton* button)
@@ -184,6 +229,8 @@ void TFechamentosWindowTest::generatesAWheelTheCheckAccepts()
     RunWork(m_window->GenerateButton);
     QVERIFY2(Result().endsWith(QStringLiteral("garantia confirmada")), qPrintable(Result()));
     QVERIFY(!m_window->Tickets->Tickets().empty());
+    QVERIFY(m_window->isWindowModified()); // a new wheel, not yet saved
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Fechamentos[*] — Matriz Invertida"));
     QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), firstNumber);
     RunWork(m_window->CheckButton);
     QVERIFY2(Result().endsWith(QStringLiteral(" 0 sem garantia — garantia confirmada")),
@@ -208,12 +255,8 @@ void TFechamentosWindowTest::aGenerationCutShortSaysWhyAndKeepsTheTickets()
 
 void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 {
-    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
-    m_window->SetQuadruple({ 128, 10, 3, 10 });
-    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
     QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
-    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
-    QVERIFY(m_window->Working());
+    StartLongCheck();
     QVERIFY(m_window->StopButton->isEnabled());
     QVERIFY(!m_window->GenerateButton->isEnabled());
     QTest::qWait(100); // the window keeps answering meanwhile
@@ -230,14 +273,20 @@ void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
 
 void TFechamentosWindowTest::closingDuringALongCheckStopsIt()
 {
-    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // 128 numbers
-    m_window->SetQuadruple({ 128, 10, 3, 10 });
-    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10\n"));
-    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
-    QVERIFY(m_window->Working());
-    QVERIFY(m_window->close());
-    QVERIFY(!m_window->Working());
+    StartLongCheck();
+    m_questions.clear();
+    m_answer = QMessageBox::Discard;
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    // The close waits for the stop without blocking the window, then happens by itself.
+    QVERIFY(!m_window->close());
+    QVERIFY(m_window->isVisible());
+    QCOMPARE(Result(), QStringLiteral("Parando… a janela fecha assim que o trabalho parar."));
+    QVERIFY(!m_window->close()); // asked again: still stopping
+    QVERIFY(finished.wait(30'000));
+    QTRY_VERIFY(!m_window->isVisible());
     QCOMPARE(QSettings().value(QStringLiteral("V")).toInt(), 128);
+    // The pasted ticket was never saved: asked once the work ended, not before.
+    QCOMPARE(m_questions, QStringList { QStringLiteral("Salvar alterações?") });
 }
 
 void TFechamentosWindowTest::badTicketsAreListedAndNothingIsTaken_data()
@@ -324,21 +373,39 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets_data()
     QTest::addColumn<QString>("dezenas");
     QTest::addColumn<TMatrixParams>("wheel");
     QTest::addColumn<QString>("tickets"); // pasted; empty: the example file
+    QTest::addColumn<double>("price");
     QTest::addColumn<int>("perPage");
     QTest::addColumn<int>("pages");
-    QTest::addColumn<QString>("text"); // on the first page
+    QTest::addColumn<QStringList>("texts"); // on the first page
 
-    QTest::newRow("Lotofácil example") << QStringLiteral("Lotofácil") << QString()
-                                       << TMatrixParams { 25, 15, 11, 15 } << QString() << 20 << 5
-                                       << QStringLiteral("Lotofácil — fechamento 25-15-11-15 — "
-                                                         "82 cartelas — página 1 de 5");
+    // All of Lotofácil's numbers: the positions are the numbers.
+    QTest::newRow("Lotofácil example")
+        << QStringLiteral("Lotofácil") << QString() << TMatrixParams { 25, 15, 11, 15 } << QString()
+        << 0.0 << 20 << 5
+        << QStringList { QStringLiteral("Lotofácil — 82 cartelas — página 1 de 5"),
+               QStringLiteral("Se as 15 dezenas sorteadas estiverem entre as suas 25, pelo menos "
+                              "um jogo faz 11 pontos."),
+               QStringLiteral("Suas dezenas: 01 02 03") };
+    QTest::newRow("with the cost")
+        << QStringLiteral("Lotofácil") << QString() << TMatrixParams { 25, 15, 11, 15 } << QString()
+        << 3.0 << 20 << 5
+        << QStringList { QStringLiteral("Lotofácil — 82 cartelas — R$ 246,00 — página 1 de 5") };
     const QString nine = QStringLiteral("1 2 3 4 5 6\n7 8 9 10 11 12\n1 2 3 7 8 9\n"
                                         "4 5 6 10 11 12\n1 4 7 10 2 5\n3 6 9 12 8 11\n"
                                         "1 5 9 2 6 10\n3 7 11 4 8 12\n1 6 11 3 8 12\n");
     QTest::newRow("Mega-Sena on the player's numbers")
         << QStringLiteral("Mega-Sena") << QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59")
-        << TMatrixParams { 12, 6, 4, 6 } << nine << 8 << 2
-        << QStringLiteral("Suas dezenas: 05 11 17 23 29 31 37 41 43 47 53 59");
+        << TMatrixParams { 12, 6, 4, 6 } << nine << 0.0 << 8 << 2
+        << QStringList { QStringLiteral("Suas dezenas: 05 11 17 23 29 31 37 41 43 47 53 59"),
+               QStringLiteral("pelo menos um jogo faz a quadra.") };
+    // A hundred numbers wrap within the page rather than running off it.
+    QString halves;
+    for (int i = 1; i <= 100; ++i)
+        halves += QString::number(i) + (i % 50 == 0 ? QLatin1Char('\n') : QLatin1Char(' '));
+    QTest::newRow("Lotomania, 00 to 99")
+        << QStringLiteral("Lotomania") << QString() << TMatrixParams { 100, 50, 15, 20 } << halves
+        << 0.0 << 4 << 1
+        << QStringList { QStringLiteral("Suas dezenas: 00 01 02"), QStringLiteral("97 98 99") };
 }
 
 void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
@@ -347,12 +414,14 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
     QFETCH(QString, dezenas);
     QFETCH(TMatrixParams, wheel);
     QFETCH(QString, tickets);
+    QFETCH(double, price);
     QFETCH(int, perPage);
     QFETCH(int, pages);
-    QFETCH(QString, text);
+    QFETCH(QStringList, texts);
     m_window->GameBox->setCurrentText(game);
     m_window->DezenasEdit->setText(dezenas);
     m_window->SetQuadruple(wheel);
+    m_window->PriceBox->setValue(price);
     if (tickets.isEmpty())
         QVERIFY(m_window->OpenWheel(Example));
     else
@@ -371,7 +440,22 @@ void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets()
         qPrintable(info));
     const QString firstPage = Run(QStringLiteral(PDFTOTEXT),
         { QStringLiteral("-l"), QStringLiteral("1"), path, QStringLiteral("-") });
-    QVERIFY2(firstPage.contains(text), qPrintable(firstPage));
+    for (const QString& text : texts)
+        QVERIFY2(firstPage.contains(text), qPrintable(firstPage));
+}
+
+void TFechamentosWindowTest::pdfNeedsThePlayersNumbers()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 10, 6, 4, 6 });
+    m_window->DezenasEdit->setText(QStringLiteral("05 11 17"));
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n"));
+    const QString path = m_dir.filePath(QStringLiteral("posicoes.pdf"));
+    QVERIFY(!m_window->ExportPdf(path));
+    QCOMPARE(Result(),
+        QStringLiteral("Escolha suas 10 dezenas antes de imprimir: sem elas as cartelas mostrariam "
+                       "as posições 01 a 10, não os seus jogos."));
+    QVERIFY(!QFileInfo::exists(path));
 }
 
 void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
@@ -390,16 +474,19 @@ void TFechamentosWindowTest::pdfRefusesNumbersOffTheGameGrid()
     QVERIFY(!QFileInfo::exists(path));
 }
 
-void TFechamentosWindowTest::remembersTheQuadrupleTheTimeAndTheGame()
+void TFechamentosWindowTest::remembersTheQuadrupleTheTimeTheGameAndTheNumbers()
 {
     m_window->SetQuadruple({ 12, 6, 4, 6 });
     m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
     m_window->SecondsBox->setValue(42);
+    m_window->DezenasEdit->setText(QStringLiteral("05 11 17"));
     m_window->close();
 
     TFechamentosWindow next;
     QCOMPARE(next.Quadruple(), (TMatrixParams { 12, 6, 4, 6 }));
     QCOMPARE(next.GameBox->currentText(), QStringLiteral("Mega-Sena"));
+    QCOMPARE(next.DezenasEdit->text(), QStringLiteral("05 11 17"));
+    QVERIFY(next.DezenasGrid->Button(17)->isChecked());
     QCOMPARE(next.SecondsBox->value(), 42);
 }
 
@@ -487,6 +574,13 @@ void TFechamentosWindowTest::countsReadAsPlayersReadThem()
     QCOMPARE(m_window->CountLabel->text(), count + QStringLiteral(" · mínimo possível ≥ 10"));
     QCOMPARE(m_window->Tickets->headerData(tickets - 1, Qt::Vertical, Qt::DisplayRole).toString(),
         count.section(QLatin1Char(' '), 0, 0));
+    m_window->SecondsBox->setValue(tickets); // the fields group digits too
+    m_window->PriceBox->setValue(tickets);
+    QCOMPARE(
+        m_window->SecondsBox->text(), count.section(QLatin1Char(' '), 0, 0) + QStringLiteral(" s"));
+    QCOMPARE(m_window->PriceBox->text(),
+        QStringLiteral("R$ %1,00").arg(count.section(QLatin1Char(' '), 0, 0)));
+    m_window->PriceBox->setValue(0);
 
     const QString path = m_dir.filePath(QStringLiteral("contagem.txt"));
     QVERIFY(m_window->SaveWheel(path));
@@ -626,6 +720,359 @@ void TFechamentosWindowTest::chosenNumbersStandOut()
     QVERIFY2(std::abs(Lightness(chosen) - Lightness(other)) >= 60,
         qPrintable(QStringLiteral("%1 against %2").arg(Lightness(chosen)).arg(Lightness(other))));
     QCOMPARE(chosen->size(), other->size());
+}
+
+void TFechamentosWindowTest::noEditingWhileWorkRuns_data()
+{
+    QTest::addColumn<bool>("generating"); // or checking
+    QTest::newRow("Gerar") << true;
+    QTest::newRow("Conferir") << false;
+}
+
+void TFechamentosWindowTest::noEditingWhileWorkRuns()
+{
+    QFETCH(bool, generating);
+    if (generating) {
+        m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+        m_window->SetQuadruple({ 40, 6, 4, 6 });
+        m_window->SetGenerateBudget(std::uint64_t(1) << 40, 7); // runs until stopped
+        QTest::mouseClick(m_window->GenerateButton, Qt::LeftButton);
+        QVERIFY(m_window->Working());
+    } else {
+        StartLongCheck();
+    }
+    const auto before = m_window->Tickets->Tickets();
+    QVERIFY(!m_window->PasteAction->isEnabled());
+    QVERIFY(!m_window->MirrorAction->isEnabled() && !m_window->OpenAction->isEnabled());
+    QGuiApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6\n"));
+    m_window->TicketTable->setFocus();
+    QTest::keyClick(m_window->TicketTable, Qt::Key_V, Qt::ControlModifier);
+    QVERIFY2(Result().startsWith(QStringLiteral("Nada foi colado: as cartelas não mudam enquanto o "
+                                                "trabalho está em andamento.")),
+        qPrintable(Result()));
+    QVERIFY(m_window->Tickets->Tickets() == before);
+
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    m_window->StopButtonClick();
+    QVERIFY(finished.wait(60'000));
+    QVERIFY(m_window->PasteAction->isEnabled());
+}
+
+void TFechamentosWindowTest::asksBeforeUnsavedTicketsAreLost_data()
+{
+    QTest::addColumn<bool>("unsaved"); // a ticket pasted after the example was opened
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<int>("tickets"); // after the action; -1: the window was closed
+
+    const int cancel = QMessageBox::Cancel, discard = QMessageBox::Discard;
+    const int save = QMessageBox::Save;
+    QTest::newRow("open, cancelled") << true << "open" << cancel << true << 83;
+    QTest::newRow("open an empty file, discarded") << true << "open empty" << discard << true << 0;
+    QTest::newRow("drop, cancelled") << true << "drop" << cancel << true << 83;
+    QTest::newRow("drop, discarded") << true << "drop" << discard << true << 82;
+    QTest::newRow("generate, cancelled") << true << "generate" << cancel << true << 83;
+    QTest::newRow("close, cancelled") << true << "close" << cancel << true << 83;
+    QTest::newRow("close, saved") << true << "close" << save << true << -1;
+    QTest::newRow("open over a saved wheel") << false << "open empty" << cancel << false << 0;
+    QTest::newRow("close a saved wheel") << false << "close" << cancel << false << -1;
+}
+
+void TFechamentosWindowTest::asksBeforeUnsavedTicketsAreLost()
+{
+    QFETCH(bool, unsaved);
+    QFETCH(QString, action);
+    QFETCH(int, answer);
+    QFETCH(bool, asked);
+    QFETCH(int, tickets);
+    const QString path = m_dir.filePath(QStringLiteral("cartelas.txt"));
+    QFile::remove(path);
+    QVERIFY(QFile::copy(Example, path));
+    QVERIFY(m_window->OpenWheel(path));
+    QCOMPARE(m_window->windowTitle(),
+        QStringLiteral("cartelas.txt[*] — Fechamentos — Matriz Invertida"));
+    QVERIFY(!m_window->isWindowModified());
+    if (unsaved) {
+        m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15"));
+        QVERIFY(m_window->isWindowModified());
+    }
+    m_answer = QMessageBox::StandardButton(answer);
+
+    if (action == QStringLiteral("open") || action == QStringLiteral("drop")) {
+        const QString other = m_dir.filePath(QStringLiteral("outro.txt"));
+        QFile::remove(other);
+        QVERIFY(QFile::copy(Example, other));
+        if (action == QStringLiteral("open")) {
+            m_window->OpenWheel(other);
+        } else {
+            QMimeData mime;
+            mime.setUrls({ QUrl::fromLocalFile(other) });
+            QDragEnterEvent enter(QPoint(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(m_window.get(), &enter);
+            QVERIFY(enter.isAccepted());
+            QDropEvent drop(QPointF(5, 5), Qt::CopyAction, &mime, Qt::LeftButton, {});
+            QCoreApplication::sendEvent(m_window.get(), &drop);
+        }
+    } else if (action == QStringLiteral("open empty")) {
+        QFile empty(m_dir.filePath(QStringLiteral("vazio.txt")));
+        QVERIFY(empty.open(QIODevice::WriteOnly));
+        empty.close();
+        m_window->OpenWheel(empty.fileName());
+    } else if (action == QStringLiteral("generate")) {
+        m_window->SetGenerateBudget(2000, 7);
+        QTest::mouseClick(m_window->GenerateButton, Qt::LeftButton);
+        QVERIFY(!m_window->Working());
+    } else {
+        m_window->close();
+    }
+    QCOMPARE(
+        m_questions, asked ? QStringList { QStringLiteral("Salvar alterações?") } : QStringList());
+    if (tickets < 0) {
+        QVERIFY(!m_window->isVisible());
+    } else {
+        QVERIFY(m_window->isVisible());
+        QCOMPARE(m_window->Tickets->rowCount(), tickets);
+    }
+    if (answer == QMessageBox::Save) { // into the file it came from, the pasted ticket last
+        QFile saved(path);
+        QVERIFY(saved.open(QIODevice::ReadOnly));
+        QVERIFY(saved.readAll().endsWith("01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n"));
+    }
+}
+
+void TFechamentosWindowTest::aLargeFileIsReadOffTheWindowsThread_data()
+{
+    QTest::addColumn<bool>("stopped");
+    QTest::newRow("read") << false;
+    QTest::newRow("stopped") << true;
+}
+
+void TFechamentosWindowTest::aLargeFileIsReadOffTheWindowsThread()
+{
+    QFETCH(bool, stopped);
+    const QString path = m_dir.filePath(QStringLiteral("grande.txt"));
+    {
+        QFile file(path);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        const QByteArray line = "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n";
+        QVERIFY(file.write(line.repeated(100'000)) == line.size() * 100'000);
+    }
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    QVERIFY(m_window->OpenWheel(path));
+    QVERIFY(m_window->Working());
+    QVERIFY(m_window->StopButton->isEnabled());
+    if (stopped)
+        QTest::keyClick(m_window.get(), Qt::Key_Escape);
+    QVERIFY(finished.wait(60'000));
+    QVERIFY(!m_window->Working());
+    if (stopped) {
+        QCOMPARE(
+            Result(), QStringLiteral("grande.txt não foi aberto: a leitura foi interrompida."));
+        QCOMPARE(m_window->Tickets->rowCount(), 0);
+    } else {
+        QCOMPARE(Result(), QStringLiteral("grande.txt aberto: 100.000 cartelas."));
+        QCOMPARE(m_window->Tickets->rowCount(), 100'000);
+        QCOMPARE(m_window->CountLabel->text(),
+            QStringLiteral("100.000 cartelas · mínimo possível ≥ 10"));
+    }
+}
+
+void TFechamentosWindowTest::aLongCheckIsAskedAboutFirst_data()
+{
+    QTest::addColumn<int>("answer");
+    QTest::newRow("yes") << int(QMessageBox::Yes);
+    QTest::newRow("no") << int(QMessageBox::No);
+}
+
+void TFechamentosWindowTest::aLongCheckIsAskedAboutFirst()
+{
+    QFETCH(int, answer);
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotomania"));
+    m_window->SetQuadruple({ 100, 50, 15, 20 });
+    QString half;
+    for (int i = 1; i <= 50; ++i)
+        half += QString::number(i) + QLatin1Char(' ');
+    m_window->PasteTickets(half);
+    m_answer = QMessageBox::StandardButton(answer);
+    QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
+    QCOMPARE(m_questions.size(), 1);
+    QVERIFY2(m_questions[0].contains(QRegularExpression(
+                 QStringLiteral("^A conferência levaria cerca de [0-9.,e+]+ anos\\. Conferir "
+                                "assim mesmo\\?$"))),
+        qPrintable(m_questions[0]));
+    QCOMPARE(m_window->Working(), answer == QMessageBox::Yes);
+    if (m_window->Working()) {
+        QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+        m_window->StopButtonClick();
+        QVERIFY(finished.wait(60'000));
+    }
+
+    // A short check is not asked about.
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->SetQuadruple({ 25, 15, 11, 15 });
+    m_answer = QMessageBox::Discard;
+    QVERIFY(m_window->OpenWheel(Example));
+    m_questions.clear();
+    RunWork(m_window->CheckButton);
+    QVERIFY(m_questions.isEmpty());
+}
+
+void TFechamentosWindowTest::helpAndVersionNeedNoDisplay_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QString>("out"); // the start of stdout
+    QTest::addColumn<QString>("err"); // contained in stderr
+
+    QTest::newRow("--help") << QStringList { QStringLiteral("--help") } << 0
+                            << QStringLiteral("Uso: matriz-fechamentos [V K T M [ARQUIVO]]\n")
+                            << QString();
+    QTest::newRow("--version") << QStringList { QStringLiteral("--version") } << 0
+                               << QStringLiteral("matriz-fechamentos " MATRIZ_VERSION "\n")
+                               << QString();
+    QTest::newRow("unknown option")
+        << QStringList { QStringLiteral("--nada") } << 2 << QString()
+        << QStringLiteral("matriz-fechamentos: opção desconhecida: --nada\nUso: ");
+    QTest::newRow("no display") << QStringList {} << 1 << QString()
+                                << QStringLiteral("matriz-fechamentos");
+}
+
+void TFechamentosWindowTest::helpAndVersionNeedNoDisplay()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QFETCH(QString, out);
+    QFETCH(QString, err);
+    QProcess process;
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : { "QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY" })
+        environment.remove(QString::fromLatin1(name));
+    process.setProcessEnvironment(environment);
+    process.start(QStringLiteral(FECHAMENTOS_PROGRAM), args);
+    QVERIFY(process.waitForFinished(30'000));
+    QCOMPARE(process.exitCode(), exitCode);
+    const QString stdoutText = QString::fromUtf8(process.readAllStandardOutput());
+    const QString stderrText = QString::fromUtf8(process.readAllStandardError());
+    QVERIFY2(stdoutText.startsWith(out), qPrintable(stdoutText));
+    QVERIFY2(stderrText.contains(err), qPrintable(stderrText));
+    if (exitCode == 0)
+        QVERIFY2(stderrText.isEmpty(), qPrintable(stderrText));
+}
+
+void TFechamentosWindowTest::theGuaranteeInPlainWords_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<TMatrixParams>("wheel");
+    QTest::addColumn<QString>("words");
+
+    QTest::newRow("Mega-Sena quadra")
+        << QStringLiteral("Mega-Sena") << TMatrixParams { 10, 6, 4, 6 }
+        << QStringLiteral("Se as 6 dezenas sorteadas estiverem entre as suas 10, pelo menos um "
+                          "jogo faz a quadra.");
+    QTest::newRow("Mega-Sena sena")
+        << QStringLiteral("Mega-Sena") << TMatrixParams { 8, 6, 6, 6 }
+        << QStringLiteral("Se as 6 dezenas sorteadas estiverem entre as "
+                          "suas 8, pelo menos um jogo faz a sena.");
+    QTest::newRow("Quina terno") << QStringLiteral("Quina") << TMatrixParams { 20, 5, 3, 5 }
+                                 << QStringLiteral("Se as 5 dezenas sorteadas estiverem entre as "
+                                                   "suas 20, pelo menos um jogo faz o terno.");
+    QTest::newRow("Lotofácil points")
+        << QStringLiteral("Lotofácil") << TMatrixParams { 18, 15, 14, 15 }
+        << QStringLiteral("Se as 15 dezenas sorteadas estiverem entre as suas 18, pelo menos um "
+                          "jogo faz 14 pontos.");
+    QTest::newRow("M below the draw")
+        << QStringLiteral("Mega-Sena") << TMatrixParams { 10, 6, 4, 5 }
+        << QStringLiteral("Se 5 das dezenas sorteadas estiverem entre as suas 10, pelo menos um "
+                          "jogo faz a quadra.");
+    QTest::newRow("one number drawn")
+        << QStringLiteral("Mega-Sena") << TMatrixParams { 10, 3, 1, 1 }
+        << QStringLiteral("Se 1 dezena sorteada estiver entre as suas 10, pelo menos um jogo faz "
+                          "1 ponto.");
+    QTest::newRow("Outra names no draw")
+        << QStringLiteral("Outra") << TMatrixParams { 25, 15, 11, 15 }
+        << QStringLiteral("Se 15 das dezenas sorteadas estiverem entre as suas 25, pelo menos um "
+                          "jogo faz 11 pontos.");
+    QTest::newRow("refused quadruple")
+        << QStringLiteral("Mega-Sena") << TMatrixParams { 10, 6, 7, 6 } << QString();
+}
+
+void TFechamentosWindowTest::theGuaranteeInPlainWords()
+{
+    QFETCH(QString, game);
+    QFETCH(TMatrixParams, wheel);
+    QFETCH(QString, words);
+    m_window->GameBox->setCurrentText(game);
+    m_window->SetQuadruple(wheel);
+    QCOMPARE(m_window->GuaranteeLabel->text(), words);
+}
+
+void TFechamentosWindowTest::theCostFollowsTheGamesBetPrice()
+{
+    QVERIFY(m_window->OpenWheel(Example));
+    m_window->PriceBox->setValue(3);
+    QCOMPARE(m_window->CountLabel->text(),
+        QStringLiteral("82 cartelas (R$ 246,00) · mínimo possível ≥ 10"));
+    m_window->PriceBox->setValue(15.5); // a price of its own in another game
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->PriceBox->setValue(0);
+    QVERIFY(!m_window->CountLabel->text().contains(QStringLiteral("R$")));
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6 7 8 9 10 11 12 13 14 15\n").repeated(98));
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    QCOMPARE(m_window->PriceBox->value(), 15.5);
+    QCOMPARE(m_window->CountLabel->text(),
+        QStringLiteral("180 cartelas (R$ 2.790,00) · mínimo possível ≥ 10"));
+    m_window.reset();
+    TFechamentosWindow next; // remembered per game
+    next.GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    QCOMPARE(next.PriceBox->value(), 15.5);
+    next.GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    QCOMPARE(next.PriceBox->value(), 0.0);
+}
+
+void TFechamentosWindowTest::menusCopyAndRecentFiles()
+{
+    QStringList menus;
+    for (QAction* menu : m_window->menuBar()->actions())
+        menus << menu->text();
+    QCOMPARE(menus,
+        (QStringList { QStringLiteral("&Arquivo"), QStringLiteral("&Editar"),
+            QStringLiteral("&Fechamento"), QStringLiteral("Aj&uda") }));
+    QVERIFY(!m_window->ResultAction->isEnabled() && !m_window->ReportAction->isEnabled());
+
+    // The selected tickets, with the player's numbers.
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 8, 6, 5, 6 });
+    m_window->DezenasEdit->setText(QStringLiteral("10 20 30 40 50 51 52 53"));
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n3 4 5 6 7 8\n1 2 3 4 7 8\n"));
+    m_window->TicketTable->selectRow(2);
+    m_window->TicketTable->selectionModel()->select(
+        m_window->Tickets->index(0, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    m_window->TicketTable->setFocus();
+    QTest::keyClick(m_window->TicketTable, Qt::Key_C, Qt::ControlModifier);
+    QCOMPARE(QGuiApplication::clipboard()->text(),
+        QStringLiteral("10-20-30-40-50-51\n10-20-30-40-52-53\n"));
+    QCOMPARE(Result(), QStringLiteral("2 cartelas copiadas."));
+
+    // The files opened last, newest first, five of them.
+    m_answer = QMessageBox::Discard;
+    m_window->GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    m_window->SetQuadruple({ 25, 15, 11, 15 });
+    QStringList names;
+    for (int i = 1; i <= 6; ++i) {
+        const QString name = QStringLiteral("recente%1.txt").arg(i);
+        QFile::remove(m_dir.filePath(name));
+        QVERIFY(QFile::copy(Example, m_dir.filePath(name)));
+        QVERIFY(m_window->OpenWheel(m_dir.filePath(name)));
+        names.prepend(name);
+    }
+    QStringList recent;
+    for (QAction* item : m_window->RecentMenu->actions())
+        recent << item->text();
+    QCOMPARE(recent, names.mid(0, 5));
+    m_window->RecentMenu->actions().last()->trigger();
+    QCOMPARE(m_window->windowTitle(),
+        QStringLiteral("recente2.txt[*] — Fechamentos — Matriz Invertida"));
 }
 
 QTEST_MAIN(TFechamentosWindowTest)

@@ -1,0 +1,20 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// What a wheel promises, in one sentence a player reads without knowing V K T M:
+// Mega-Sena 10 6 4 6 ⇒ "Se as 6 dezenas sorteadas estiverem entre as suas 10, pelo menos um jogo
+// faz a quadra."
+
+#include "calculator/matrix.h"
+#include "fechamentos/games.h"
+
+#include <QString>
+
+// The hits a prize is named for: "o terno", "a quadra", "a quina", "a sena" in the games that
+// draw at most six numbers, otherwise "14 pontos" (and "1 ponto").
+QString HitsInWords(const TGame& game, int T);
+
+// The sentence for the wheel on the game; when M is not the game's draw, "Se 5 das dezenas
+// sorteadas estiverem…" ("Se 1 dezena sorteada estiver…"). Empty for a quadruple that promises
+// nothing (T < 1) or cannot be (M or K beyond V).
+QString GuaranteeInWords(const TGame& game, const TMatrixParams& wheel);
