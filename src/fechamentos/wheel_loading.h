@@ -18,6 +18,7 @@ inline constexpr qint64 MaxWheelFileBytes = 64 * 1024 * 1024;
 
 struct TLoadedWheel {
     std::vector<TTicket> tickets; // empty unless the whole file was read without a bad line
+    std::vector<int> dezenas; // the player's numbers its header gives, if it has one
     QString failure; // why the file could not be read at all: empty when it was read
     QStringList errors; // "linha 3: número inválido: 'x'", the first ones, then how many more
     bool stopped = false;

@@ -2,19 +2,28 @@
 #include "fechamentos/wheel_text.h"
 
 #include "fechamentos/dezenas.h"
+#include "wheels/counts.h"
 
 #include <string_view>
+
+QStringList BadLineTexts(const TWheelReader& reader)
+{
+    QStringList errors;
+    for (const TWheelReader::TBadLine& bad : reader.BadLinesShown())
+        errors << QStringLiteral("linha %1: %2")
+                      .arg(QString::fromStdString(FormatCountGrouped(bad.number)),
+                          QString::fromStdString(bad.message));
+    if (const std::string more = reader.MoreBadLines(); !more.empty())
+        errors << QString::fromStdString(more);
+    return errors;
+}
 
 TWheelText ReadWheelText(const QByteArray& text, int V, int K)
 {
     TWheelReader reader
         = ReadWheelFileText(std::string_view(text.constData(), std::size_t(text.size())), V, K);
     TWheelText read;
-    for (const TWheelReader::TBadLine& bad : reader.BadLinesShown())
-        read.errors << QStringLiteral("linha %1: %2")
-                           .arg(QString::number(bad.number), QString::fromStdString(bad.message));
-    if (const std::string more = reader.MoreBadLines(); !more.empty())
-        read.errors << QString::fromStdString(more);
+    read.errors = BadLineTexts(reader);
     read.tickets = reader.TakeTickets();
     if (!reader.Refused())
         read.dezenas = reader.Dezenas();
@@ -26,9 +35,7 @@ QByteArray WriteWheelText(const std::vector<TTicket>& tickets, const std::vector
 {
     QByteArray text;
     for (const QString& comment : comments)
-        // The header names the numbers: a comment saying the same would only repeat it.
-        if (dezenas.empty() || !comment.startsWith(QStringLiteral("com as dezenas ")))
-            text += "# " + comment.toUtf8() + '\n';
+        text += "# " + comment.toUtf8() + '\n';
     if (!dezenas.empty())
         text += QByteArray::fromStdString(FormatDezenasLine(dezenas)) + '\n';
     for (const TTicket& ticket : tickets)

@@ -17,6 +17,9 @@ struct TWheelText {
     QStringList errors; // "linha 3: número inválido: 'x'", the first ones, then how many more
 };
 
+// "linha 1.234: número inválido: 'x'" for each bad line the reader shows, then how many more.
+QStringList BadLineTexts(const TWheelReader& reader);
+
 // Every line is read against V and K as the companion reads wheel files (TWheelReader); one
 // bad line and nothing is taken.
 TWheelText ReadWheelText(const QByteArray& text, int V, int K);

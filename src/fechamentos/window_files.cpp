@@ -140,6 +140,10 @@ void TFechamentosWindow::TakeLoadedWheel(const QString& path, TLoadedWheel loade
     m_loading = true;
     Tickets->SetTickets(std::move(loaded.tickets));
     m_loading = false;
+    if (!loaded.dezenas.empty()) { // saved with the player's numbers: they come back with it
+        DezenasEdit->setText(FormatDezenas(loaded.dezenas));
+        DezenasTyped();
+    }
     m_folder = QFileInfo(path).absolutePath();
     SetCurrentFile(path);
     AddRecentFile(path);
@@ -150,15 +154,13 @@ bool TFechamentosWindow::SaveWheel(const QString& path)
 {
     const TMatrixParams wheel = Quadruple();
     const bool withDezenas = SaveDezenasBox->isChecked() && !ActiveDezenas().empty();
-    QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6")
-                               .arg(QString::fromUtf8(Game().name))
-                               .arg(wheel.V)
-                               .arg(wheel.K)
-                               .arg(wheel.T)
-                               .arg(wheel.M)
-                               .arg(FormatTicketCount(Tickets->Tickets().size())) };
-    if (withDezenas)
-        comments << QStringLiteral("com as dezenas %1").arg(FormatDezenas(ActiveDezenas()));
+    const QStringList comments { QStringLiteral("%1 C(%2, %3, %4, %5): %6")
+                                     .arg(QString::fromUtf8(Game().name))
+                                     .arg(wheel.V)
+                                     .arg(wheel.K)
+                                     .arg(wheel.T)
+                                     .arg(wheel.M)
+                                     .arg(FormatTicketCount(Tickets->Tickets().size())) };
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)
         || file.write(WriteWheelText(

@@ -245,10 +245,24 @@ std::vector<TTicket> TWheelReader::TakeTickets()
 
 TWheelReader ReadWheelFileText(std::string_view text, int V, int K)
 {
+    return *ReadWheelFileText(text, V, K, {}, {});
+}
+
+std::optional<TWheelReader> ReadWheelFileText(std::string_view text, int V, int K,
+    std::stop_token stop, const std::function<void(double)>& progress)
+{
+    constexpr std::uint64_t LinesBetweenReports = 4096;
     TWheelReader reader(V, K);
     if (text.starts_with("\xEF\xBB\xBF"))
         text.remove_prefix(3);
-    while (!text.empty()) {
+    const double size = static_cast<double>(std::max<std::size_t>(text.size(), 1));
+    for (std::uint64_t lines = 1; !text.empty(); ++lines) {
+        if (lines % LinesBetweenReports == 0) {
+            if (stop.stop_requested())
+                return std::nullopt;
+            if (progress)
+                progress(1 - static_cast<double>(text.size()) / size);
+        }
         const std::size_t end = std::min(text.find('\n'), text.size());
         std::string_view line = text.substr(0, end);
         text.remove_prefix(std::min(end + 1, text.size()));

@@ -10,8 +10,10 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <optional>
 #include <span>
+#include <stop_token>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -102,3 +104,9 @@ private:
 // A whole wheel file in memory, lines ended by LF or CR LF, a leading UTF-8 byte-order mark
 // skipped.
 TWheelReader ReadWheelFileText(std::string_view text, int V, int K);
+
+// The same, for a file large enough to be read off a window's thread: every few thousand lines
+// `progress` gets the share of the text read, 0 to 1, and a stop request ends the reading with
+// nothing.
+std::optional<TWheelReader> ReadWheelFileText(std::string_view text, int V, int K,
+    std::stop_token stop, const std::function<void(double)>& progress);

@@ -327,20 +327,22 @@ void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers_data()
     QTest::addColumn<QString>("dezenas");
     QTest::addColumn<bool>("withDezenas");
     QTest::addColumn<QString>("text");
-    QTest::addColumn<bool>("reopens"); // against the same V and K, giving the same tickets
+    // Reopened against the same V and K, it gives the same tickets and, when the file names
+    // them, the player's numbers back.
+    QTest::addColumn<QString>("restored");
 
     const QString header = QStringLiteral("# Mega-Sena C(12, 6, 4, 6): 2 cartelas\n");
     const QString twelve = QStringLiteral("05 11 17 23 29 31 37 41 43 47 53 59");
     QTest::newRow("positions") << twelve << false
                                << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n")
-                               << true;
+                               << QString();
     QTest::newRow("the player's numbers") << twelve << true
                                           << header + QStringLiteral("# dezenas: ") + twelve
             + QStringLiteral("\n05-11-17-23-29-31\n37-41-43-47-53-59\n")
-                                          << true;
+                                          << twelve;
     QTest::newRow("positions until V numbers are chosen")
         << QStringLiteral("05 11") << true
-        << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n") << true;
+        << header + QStringLiteral("01-02-03-04-05-06\n07-08-09-10-11-12\n") << QString();
 }
 
 void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers()
@@ -348,7 +350,7 @@ void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers()
     QFETCH(QString, dezenas);
     QFETCH(bool, withDezenas);
     QFETCH(QString, text);
-    QFETCH(bool, reopens);
+    QFETCH(QString, restored);
     m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
     m_window->DezenasEdit->setText(dezenas);
     m_window->SetQuadruple({ 12, 6, 4, 6 });
@@ -362,9 +364,10 @@ void TFechamentosWindowTest::savesTheCanonicalFormOrThePlayersNumbers()
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(QString::fromUtf8(file.readAll()), text);
     m_window->Tickets->SetTickets({});
-    QCOMPARE(m_window->OpenWheel(path), reopens);
-    if (reopens)
-        QVERIFY(m_window->Tickets->Tickets() == tickets);
+    m_window->DezenasEdit->clear();
+    QVERIFY2(m_window->OpenWheel(path), qPrintable(Result()));
+    QVERIFY(m_window->Tickets->Tickets() == tickets);
+    QCOMPARE(m_window->DezenasEdit->text(), restored);
 }
 
 void TFechamentosWindowTest::pdfHasOnePagePerSheetOfTickets_data()
