@@ -5,6 +5,7 @@
 #include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
+#include "cli/report_command.h"
 #include "cli/wheel_commands.h"
 #include "coverage/coverage.h"
 
@@ -25,6 +26,7 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli espelhar V K [ARQUIVO|-]
      matriz-cli conferir [--forcar] V K T M [ARQUIVO|-]
      matriz-cli limite V K T M
+     matriz-cli relatorio [--contagens] V K T M [ARQUIVO|-]
      matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
                               [--passos N]
      matriz-cli --help | --version
@@ -53,6 +55,9 @@ tabulações, vírgulas, ponto e vírgula ou hífens; # inicia um comentário):
             em alguma cartela (V até 128); o que levaria mais de 10 minutos
             só com --forcar
   limite    limites inferiores para o número de cartelas (V até 1000)
+  relatorio para cada h de M a 0 dezenas sorteadas entre as V, a porcentagem
+            das combinações em que alguma cartela faz pelo menos t pontos, de
+            t = K a 1 (V até 128); --contagens escreve as contagens exatas
   gerar     procura o menor fechamento que consegue em S segundos (--tempo,
             10 por padrão) e o escreve, conferido, depois de uma linha de
             comentário; --cartelas N para no primeiro com até N cartelas;
@@ -67,7 +72,8 @@ Códigos de saída:
       --cartelas cartelas)
   2   texto que não é um número inteiro, resultado fora de 32 bits,
       fechamento inválido, ou erro de leitura ou escrita
-  3   conferir recusado: levaria mais de 10 minutos (use --forcar)
+  3   conferir recusado: levaria mais de 10 minutos (use --forcar); relatorio
+      recusado: mais de 10^12 comparações de cartela com sorteio
   64  uso incorreto
   130 interrompido (Ctrl+C ou SIGTERM; gerar escreve antes o melhor fechamento)
 )";
@@ -149,6 +155,14 @@ int RunGenerate(std::span<const std::string_view> args)
     return std::get<int>(outcome);
 }
 
+int RunReport(std::span<const std::string_view> args)
+{
+    const auto outcome = RunReportCommand(args);
+    if (const auto* reason = std::get_if<std::string>(&outcome))
+        return UsageError("relatorio: " + *reason);
+    return std::get<int>(outcome);
+}
+
 int Dispatch(std::span<const std::string_view> args)
 {
     if (args.empty())
@@ -168,6 +182,8 @@ int Dispatch(std::span<const std::string_view> args)
         return RunVerify(rest);
     if (first == "gerar")
         return RunGenerate(rest);
+    if (first == "relatorio")
+        return RunReport(rest);
 
     const bool command = first == "--batch" || first == "espelhar" || first == "limite";
     if (const auto option = UnknownOption(command ? rest : args))
