@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "coverage/prize_report.h"
 
+#include "coverage/coverage.h"
 #include "coverage/parts.h"
-#include "coverage/pulse.h"
-#include "wheels/combinations.h"
+#include "coverage/prize_report_loops.h"
 
 #include <algorithm>
 #include <atomic>
@@ -18,13 +18,6 @@ constexpr TUInt128 MaxCount = ~TUInt128 { 0 };
 // A report this small (in comparisons, about a nanosecond each) runs on one thread: starting a
 // thread costs tens of microseconds.
 constexpr TUInt128 SmallReportComparisons = 10'000'000;
-
-// The sets of h numbers that begin with the same one or two numbers, in lexicographic order.
-struct TReportTask {
-    int drawn = 0; // h
-    int first = -1; // -1 when h = 0
-    int second = -1; // -1 when h < 2
-};
 
 // Each row's tasks in turn, from h = M down: a stop leaves the top rows, the likelier prizes,
 // complete.
@@ -41,101 +34,6 @@ std::vector<TReportTask> Tasks(int V, int M)
                 tasks.push_back({ h, a, b });
     }
     return tasks;
-}
-
-// What one thread counted, per h: the sets checked, and how many of them had each best hit
-// count.
-struct TTally {
-    TTally(int ticketSize, int M)
-        : K(ticketSize)
-        , checked(static_cast<std::size_t>(M + 1))
-        , byBest(static_cast<std::size_t>((M + 1) * (K + 1)))
-    {
-    }
-    std::uint64_t* Best(int h) { return &byBest[static_cast<std::size_t>(h * (K + 1))]; }
-
-    int K;
-    std::vector<std::uint64_t> checked;
-    std::vector<std::uint64_t> byBest;
-};
-
-// The most numbers any ticket shares with `set`, up to `cap`: no ticket can do better than the
-// set's size or the tickets' K, so the search ends there.
-int BestHits(std::span<const TTicket> tickets, TTicket set, int cap)
-{
-    int best = 0;
-    for (const TTicket& ticket : tickets) {
-        best = std::max(best, SetSize(ticket & set));
-        if (best >= cap)
-            return cap;
-    }
-    return best;
-}
-
-// Calls visit(prefix ∪ S) for each set S of `size` positions from start..V − 1, in
-// lexicographic order, until it answers false.
-template<class Visit> void ForEachSetFrom(TTicket prefix, int start, int V, int size, Visit&& visit)
-{
-    const int pool = V - start;
-    if (size == 0) {
-        visit(prefix);
-        return;
-    }
-    if (size > pool)
-        return;
-    // The prefix with the first j chosen positions, kept per j as ForEachSubset keeps them.
-    std::uint64_t lo[MaxWheelNumbers + 1], hi[MaxWheelNumbers + 1];
-    lo[0] = prefix.lo;
-    hi[0] = prefix.hi;
-    int index[MaxWheelNumbers];
-    const auto choose = [&](int j) {
-        const TTicket number = TTicket::Of(start + index[j]);
-        lo[j + 1] = lo[j] | number.lo;
-        hi[j + 1] = hi[j] | number.hi;
-    };
-    for (int j = 0; j < size; ++j) {
-        index[j] = j;
-        choose(j);
-    }
-    do
-        if (!visit(TTicket { lo[size], hi[size] }))
-            return;
-    while (NextCombination(index, size, pool, size - 1, choose) >= 0);
-}
-
-struct TReportInput {
-    std::span<const TTicket> tickets;
-    int V = 0, K = 0;
-    std::uint64_t setsPerBeat = 1; // about TCheckPulse::WorkPerBeat comparisons
-};
-
-// Counts the task's sets by their best hits into `tally`, handing the pulse the sets checked
-// about every half millisecond, until it says stop.
-void RunTask(const TReportInput& input, TReportTask task, TTally& tally, TCheckPulse& pulse)
-{
-    TTicket prefix;
-    int start = 0;
-    for (int position : { task.first, task.second })
-        if (position >= 0) {
-            prefix |= TTicket::Of(position);
-            start = position + 1;
-        }
-    const int h = task.drawn;
-    const int cap = std::min(input.K, h);
-    std::uint64_t* byBest = tally.Best(h);
-    std::uint64_t sinceBeat = 0;
-    bool going = true;
-    ForEachSetFrom(prefix, start, input.V, h - SetSize(prefix), [&](TTicket set) {
-        ++byBest[BestHits(input.tickets, set, cap)];
-        if (++sinceBeat == input.setsPerBeat) {
-            tally.checked[static_cast<std::size_t>(h)] += sinceBeat;
-            going = pulse.ContinueAfterDraws(sinceBeat);
-            sinceBeat = 0;
-        }
-        return going;
-    });
-    tally.checked[static_cast<std::size_t>(h)] += sinceBeat;
-    pulse.ContinueAfterDraws(sinceBeat);
 }
 
 void Validate(std::span<const TTicket> tickets, int V, int K, int M)
@@ -171,10 +69,10 @@ std::vector<TPrizeRow> EmptyRows(int V, int K, int M)
 }
 
 // The threads' tallies summed into the rows: a set whose best ticket hits b reaches every t ≤ b.
-void AddTallies(std::vector<TPrizeRow>& rows, std::vector<TTally>& tallies)
+void AddTallies(std::vector<TPrizeRow>& rows, std::vector<TReportTally>& tallies)
 {
     for (TPrizeRow& row : rows)
-        for (TTally& tally : tallies) {
+        for (TReportTally& tally : tallies) {
             row.checked += tally.checked[static_cast<std::size_t>(row.drawn)];
             const std::uint64_t* byBest = tally.Best(row.drawn);
             TUInt128 atLeast = 0;
@@ -240,12 +138,14 @@ TPrizeReport PrizeReport(
     const std::vector<TReportTask> tasks = Tasks(V, M);
     const unsigned parts
         = ThreadsFor(options, PrizeReportComparisons(tickets.size(), V, M), tasks.size());
-    std::vector<TTally> tallies(parts, TTally(K, M));
+    std::vector<TReportTally> tallies(parts, TReportTally(K, M));
+    const auto count = HardwarePopcountAvailable() ? &CountReportTask<TReportHardwareBits>
+                                                   : &CountReportTask<TReportPortableBits>;
     std::atomic<std::size_t> next = 0;
     const std::stop_token halted = halt.get_token();
     RunParts(parts, halt, [&](unsigned part) {
         for (std::size_t i; !halted.stop_requested() && (i = next.fetch_add(1)) < tasks.size();)
-            RunTask(input, tasks[i], tallies[part], pulse);
+            count(input, tasks[i], tallies[part], pulse);
     });
 
     AddTallies(report.rows, tallies);
