@@ -1,7 +1,6 @@
 // SPDX-License-Identifier: MIT
 #include "coverage/prize_report.h"
 
-#include "coverage/coverage.h"
 #include "coverage/parts.h"
 #include "coverage/prize_report_loops.h"
 
@@ -139,8 +138,9 @@ TPrizeReport PrizeReport(
     const unsigned parts
         = ThreadsFor(options, PrizeReportComparisons(tickets.size(), V, M), tasks.size());
     std::vector<TReportTally> tallies(parts, TReportTally(K, M));
-    const auto count = HardwarePopcountAvailable() ? &CountReportTask<TReportHardwareBits>
-                                                   : &CountReportTask<TReportPortableBits>;
+    const bool hardware = options.popcount != TPopcount::Portable && HardwarePopcountAvailable();
+    const auto count
+        = hardware ? &CountReportTask<TReportHardwareBits> : &CountReportTask<TReportPortableBits>;
     std::atomic<std::size_t> next = 0;
     const std::stop_token halted = halt.get_token();
     RunParts(parts, halt, [&](unsigned part) {

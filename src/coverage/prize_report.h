@@ -12,6 +12,7 @@
 // stopped, a row with checked < sets counts only the sets checked (its shares read
 // reached / checked); the rows with checked == sets are exact.
 
+#include "coverage/coverage.h"
 #include "wheels/counts.h"
 #include "wheels/ticket.h"
 
@@ -33,6 +34,7 @@ struct TPrizeReportOptions {
     // comes out of PrizeReport.
     std::function<void(double share)> progress;
     unsigned threads = 0; // 0: one per core
+    TPopcount popcount = TPopcount::Automatic; // forced by tests: Hardware where it is missing
 };
 
 struct TPrizeRow {

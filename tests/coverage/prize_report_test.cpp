@@ -98,11 +98,15 @@ TEST(PrizeReport, LotofacilWheelGuaranteesItsPrizeAndCountsTheOthers)
 
 TEST(PrizeReport, MatchesBruteForceOnSmallAndWideWheels)
 {
-    ExpectMatchesBruteForce(PrizeReport(Small, 10, 6, 6), Small, 10, 6, 6);
     // Numbers past 64 live in the ticket's second word.
     const std::vector<TTicket> wide
         = { Ticket({ 1, 2, 65, 66 }), Ticket({ 63, 64, 65, 70 }), Ticket({ 3, 67, 68, 69 }) };
-    ExpectMatchesBruteForce(PrizeReport(wide, 70, 4, 3, { .threads = 2 }), wide, 70, 4, 3);
+    for (TPopcount popcount : { TPopcount::Automatic, TPopcount::Portable }) {
+        ExpectMatchesBruteForce(
+            PrizeReport(Small, 10, 6, 6, { .popcount = popcount }), Small, 10, 6, 6);
+        ExpectMatchesBruteForce(
+            PrizeReport(wide, 70, 4, 3, { .threads = 2, .popcount = popcount }), wide, 70, 4, 3);
+    }
     // No tickets: nothing is won, yet every set is counted.
     ExpectMatchesBruteForce(PrizeReport({}, 8, 3, 4), {}, 8, 3, 4);
 }
