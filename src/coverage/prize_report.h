@@ -24,7 +24,7 @@
 #include <vector>
 
 // Beyond this many comparisons of a ticket with a set of drawn numbers, a report is refused: at
-// about a nanosecond each it would take tens of minutes.
+// about a nanosecond each it would take over a quarter of an hour on one core.
 inline constexpr TUInt128 MaxPrizeReportComparisons = 1'000'000'000'000;
 
 struct TPrizeReportOptions {
@@ -34,7 +34,7 @@ struct TPrizeReportOptions {
     // comes out of PrizeReport.
     std::function<void(double share)> progress;
     unsigned threads = 0; // 0: one per core
-    TPopcount popcount = TPopcount::Automatic; // forced by tests: Hardware where it is missing
+    TPopcount popcount = TPopcount::Automatic; // Portable forced by tests; Hardware only if there
 };
 
 struct TPrizeRow {
