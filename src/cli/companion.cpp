@@ -5,6 +5,7 @@
 #include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
+#include "cli/report_command.h"
 #include "cli/result_command.h"
 #include "cli/wheel_commands.h"
 #include "coverage/coverage.h"
@@ -26,6 +27,7 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli espelhar V K [ARQUIVO|-]
      matriz-cli conferir [--forcar] V K T M [ARQUIVO|-]
      matriz-cli limite V K T M
+     matriz-cli relatorio [--contagens] V K T M [ARQUIVO|-]
      matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
                               [--passos N]
      matriz-cli resultado V K [ARQUIVO|-] --sorteio "N N ..." | --sorteios ARQ
@@ -57,6 +59,9 @@ as cartelas vêm escritas com elas):
             em alguma cartela (V até 128); o que levaria mais de 10 minutos
             só com --forcar
   limite    limites inferiores para o número de cartelas (V até 1000)
+  relatorio para cada h de M a 0 dezenas sorteadas entre as V, a porcentagem
+            das combinações em que alguma cartela faz pelo menos t pontos, de
+            t = K a 1 (V até 128); --contagens escreve as contagens exatas
   gerar     procura o menor fechamento que consegue em S segundos (--tempo,
             10 por padrão) e o escreve, conferido, depois de uma linha de
             comentário; --cartelas N para no primeiro com até N cartelas;
@@ -78,7 +83,8 @@ Códigos de saída:
       --cartelas cartelas)
   2   texto que não é um número inteiro, resultado fora de 32 bits,
       fechamento inválido, ou erro de leitura ou escrita
-  3   conferir recusado: levaria mais de 10 minutos (use --forcar)
+  3   conferir recusado: levaria mais de 10 minutos (use --forcar); relatorio
+      recusado: mais de 10^12 comparações de cartela com sorteio
   64  uso incorreto
   130 interrompido (Ctrl+C ou SIGTERM; gerar escreve antes o melhor fechamento)
 )";
@@ -151,21 +157,15 @@ int RunVerify(std::span<const std::string_view> args)
         : WrongCount("conferir", "4 números e um ARQUIVO opcional", rest.size());
 }
 
-// gerar takes its options anywhere among its arguments; what it cannot read is a usage error.
-int RunGenerate(std::span<const std::string_view> args)
+// gerar, resultado and relatorio take their options anywhere among their arguments; what they
+// cannot read is a usage error.
+int RunWithOptions(std::string_view name,
+    std::variant<int, std::string> (*command)(std::span<const std::string_view>),
+    std::span<const std::string_view> args)
 {
-    const auto outcome = RunGenerateCommand(args);
+    const auto outcome = command(args);
     if (const auto* reason = std::get_if<std::string>(&outcome))
-        return UsageError("gerar: " + *reason);
-    return std::get<int>(outcome);
-}
-
-// resultado too.
-int RunResult(std::span<const std::string_view> args)
-{
-    const auto outcome = RunResultCommand(args);
-    if (const auto* reason = std::get_if<std::string>(&outcome))
-        return UsageError("resultado: " + *reason);
+        return UsageError(std::string(name) + ": " + *reason);
     return std::get<int>(outcome);
 }
 
@@ -187,9 +187,11 @@ int Dispatch(std::span<const std::string_view> args)
     if (first == "conferir")
         return RunVerify(rest);
     if (first == "gerar")
-        return RunGenerate(rest);
+        return RunWithOptions(first, RunGenerateCommand, rest);
     if (first == "resultado")
-        return RunResult(rest);
+        return RunWithOptions(first, RunResultCommand, rest);
+    if (first == "relatorio")
+        return RunWithOptions(first, RunReportCommand, rest);
 
     const bool command = first == "--batch" || first == "espelhar" || first == "limite";
     if (const auto option = UnknownOption(command ? rest : args))

@@ -1,0 +1,197 @@
+// SPDX-License-Identifier: MIT
+#include "cli/report_command.h"
+
+#include "cli/exit_codes.h"
+#include "cli/interrupt.h"
+#include "cli/line_reader.h"
+#include "cli/progress_line.h"
+#include "cli/wheel_commands.h"
+#include "wheels/wheel_file.h"
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <optional>
+#include <vector>
+
+namespace {
+
+constexpr std::size_t CellWidth = 7; // "100,0%" and a space
+
+void Write(std::FILE* stream, const std::string& text)
+{
+    std::fwrite(text.data(), 1, text.size(), stream);
+}
+
+// Characters, not bytes, of UTF-8 text: "combinações" is 11 wide.
+std::size_t Width(std::string_view text)
+{
+    return static_cast<std::size_t>(
+        std::count_if(text.begin(), text.end(), [](char c) { return (c & 0xC0) != 0x80; }));
+}
+
+std::string PadLeft(const std::string& text, std::size_t width)
+{
+    return std::string(width - std::min(width, Width(text)), ' ') + text;
+}
+
+bool Complete(const TPrizeRow& row)
+{
+    return row.checked == row.sets;
+}
+
+// The tickets of a wheel file; every bad line is reported and gives nothing.
+std::optional<std::vector<TTicket>> ReadTickets(std::string_view name, int V, int K)
+{
+    const std::string path(name);
+    const TInput in(name);
+    if (!in)
+        return std::nullopt;
+    TWheelReader wheel(V, K);
+    TLineReader reader(in, MaxWheelLineLength);
+    while (reader.Next())
+        wheel.Read(reader.Line(), reader.TooLong());
+    if (std::ferror(in)) {
+        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
+        return std::nullopt;
+    }
+    for (const TWheelReader::TBadLine& bad : wheel.BadLinesShown())
+        Write(stderr, path + ":" + std::to_string(bad.number) + ": " + bad.message + "\n");
+    if (const std::string more = wheel.MoreBadLines(); !more.empty())
+        Write(stderr, path + ": " + more + "\n");
+    if (wheel.Refused())
+        return std::nullopt;
+    return wheel.TakeTickets();
+}
+
+struct TReportArgs {
+    std::vector<std::string_view> rest; // V K T M [FILE]
+    bool counts = false;
+};
+
+// --contagens anywhere; what is wrong on a misuse.
+std::variant<TReportArgs, std::string> SplitArgs(std::span<const std::string_view> args)
+{
+    TReportArgs split;
+    for (std::string_view arg : args) {
+        if (arg == "--contagens")
+            split.counts = true;
+        else if (arg.starts_with("--"))
+            return "opção desconhecida: " + std::string(arg);
+        else
+            split.rest.push_back(arg);
+    }
+    if (split.rest.size() != 4 && split.rest.size() != 5)
+        return "esperados 4 números e um ARQUIVO opcional, encontrados "
+            + FormatCountGrouped(split.rest.size());
+    return split;
+}
+
+TPrizeReport RunWithProgress(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
+{
+    TUInt128 sets = 0;
+    for (int h = 0; h <= wheel.M; ++h)
+        sets += Binomial(wheel.V, h);
+    TInterruptWatch interrupt; // before the report's threads, which inherit its signal mask
+    TProgressLine progress(sets, 0);
+    return PrizeReport(tickets, wheel.V, wheel.K, wheel.M,
+        { .stop = interrupt.Token(), .progress = [&progress, sets](double share) {
+             progress.Update({ .done = share,
+                 .checked
+                 = static_cast<TUInt128>(std::llround(share * static_cast<double>(sets))) });
+         } });
+}
+
+int Interrupted(const TPrizeReport& report)
+{
+    TUInt128 checked = 0, sets = 0;
+    for (const TPrizeRow& row : report.rows) {
+        checked += row.checked;
+        sets += row.sets;
+    }
+    Write(stderr,
+        "interrompido após " + FormatCountGrouped(checked) + " de " + FormatCountGrouped(sets)
+            + " combinações; escritas só as linhas completas\n");
+    return ExitInterrupted;
+}
+
+} // namespace
+
+std::string FormatShare(TUInt128 part, TUInt128 whole)
+{
+    const TUInt128 most = ~TUInt128 { 0 } / 1000;
+    const TUInt128 thousandths = whole == 0 ? 1000
+        : part <= most                      ? part * 1000 / whole
+                                            : part / (whole / 1000);
+    return FormatCount(thousandths / 10) + "," + FormatCount(thousandths % 10) + "%";
+}
+
+std::string FormatPrizeTable(const TPrizeReport& report, int V, int K, int M)
+{
+    const int top = std::min(K, M);
+    std::size_t setsWidth = Width("combinações");
+    for (const TPrizeRow& row : report.rows)
+        setsWidth = std::max(setsWidth, FormatCountGrouped(row.sets).size());
+
+    std::string table = "porcentagem das combinações de h dezenas sorteadas entre as "
+        + std::to_string(V) + " em que alguma cartela faz pelo menos t pontos\n";
+    table += PadLeft("h", 3) + PadLeft("combinações", setsWidth + 2);
+    for (int t = top; t >= 1; --t)
+        table += PadLeft("t=" + std::to_string(t), CellWidth);
+    table += "\n";
+    for (const TPrizeRow& row : report.rows) {
+        if (!Complete(row))
+            continue;
+        std::string line = PadLeft(std::to_string(row.drawn), 3)
+            + PadLeft(FormatCountGrouped(row.sets), setsWidth + 2);
+        for (int t = top; t >= 1; --t)
+            line += t > row.drawn
+                ? std::string(CellWidth, ' ')
+                : PadLeft(
+                    FormatShare(row.reached[static_cast<std::size_t>(t - 1)], row.sets), CellWidth);
+        line.erase(line.find_last_not_of(' ') + 1);
+        table += line + "\n";
+    }
+    return table;
+}
+
+std::string FormatPrizeCounts(const TPrizeReport& report)
+{
+    std::string counts;
+    for (const TPrizeRow& row : report.rows)
+        for (std::size_t t = row.reached.size(); Complete(row) && t >= 1; --t)
+            counts += "h=" + std::to_string(row.drawn) + " t=" + std::to_string(t) + ": "
+                + FormatCount(row.reached[t - 1]) + "/" + FormatCount(row.sets) + "\n";
+    return counts;
+}
+
+std::variant<int, std::string> RunReportCommand(std::span<const std::string_view> args)
+{
+    const auto split = SplitArgs(args);
+    if (const auto* misuse = std::get_if<std::string>(&split))
+        return *misuse;
+    const TReportArgs& report = std::get<TReportArgs>(split);
+
+    const auto quadruple = ReadWheelQuadruple(report.rest, MaxWheelNumbers);
+    if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&quadruple))
+        return Refuse(*refusal);
+    const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
+    const auto tickets
+        = ReadTickets(report.rest.size() > 4 ? report.rest[4] : "-", wheel.V, wheel.K);
+    if (!tickets)
+        return ExitBadInput;
+    if (const auto refusal = PrizeReportRefusal(tickets->size(), wheel.V, wheel.M)) {
+        Write(stderr, *refusal + "\n");
+        return ExitTooLong;
+    }
+
+    const TPrizeReport result = RunWithProgress(*tickets, wheel);
+    if (!report.counts)
+        Write(stdout, "cartelas: " + std::to_string(tickets->size()) + "\n");
+    Write(stdout,
+        report.counts ? FormatPrizeCounts(result)
+                      : FormatPrizeTable(result, wheel.V, wheel.K, wheel.M));
+    return result.interrupted ? Interrupted(result) : ExitAccepted;
+}
