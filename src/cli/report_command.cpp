@@ -3,17 +3,12 @@
 
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
-#include "cli/line_reader.h"
 #include "cli/progress_line.h"
 #include "cli/wheel_commands.h"
-#include "wheels/wheel_file.h"
 
 #include <algorithm>
-#include <cerrno>
 #include <cmath>
 #include <cstdio>
-#include <cstring>
-#include <optional>
 #include <vector>
 
 namespace {
@@ -40,30 +35,6 @@ std::string PadLeft(const std::string& text, std::size_t width)
 bool Complete(const TPrizeRow& row)
 {
     return row.checked == row.sets;
-}
-
-// The tickets of a wheel file; every bad line is reported and gives nothing.
-std::optional<std::vector<TTicket>> ReadTickets(std::string_view name, int V, int K)
-{
-    const std::string path(name);
-    const TInput in(name);
-    if (!in)
-        return std::nullopt;
-    TWheelReader wheel(V, K);
-    TLineReader reader(in, MaxWheelLineLength);
-    while (reader.Next())
-        wheel.Read(reader.Line(), reader.TooLong());
-    if (std::ferror(in)) {
-        std::fprintf(stderr, "matriz-cli: %s: %s\n", path.c_str(), std::strerror(errno));
-        return std::nullopt;
-    }
-    for (const TWheelReader::TBadLine& bad : wheel.BadLinesShown())
-        Write(stderr, path + ":" + std::to_string(bad.number) + ": " + bad.message + "\n");
-    if (const std::string more = wheel.MoreBadLines(); !more.empty())
-        Write(stderr, path + ": " + more + "\n");
-    if (wheel.Refused())
-        return std::nullopt;
-    return wheel.TakeTickets();
 }
 
 struct TReportArgs {
@@ -178,18 +149,19 @@ std::variant<int, std::string> RunReportCommand(std::span<const std::string_view
     if (const auto* refusal = std::get_if<TQuadrupleRefusal>(&quadruple))
         return Refuse(*refusal);
     const TMatrixParams wheel = std::get<TMatrixParams>(quadruple);
-    const auto tickets
-        = ReadTickets(report.rest.size() > 4 ? report.rest[4] : "-", wheel.V, wheel.K);
-    if (!tickets)
+    const auto file
+        = ReadWheelFile(report.rest.size() > 4 ? report.rest[4] : "-", wheel.V, wheel.K);
+    if (!file)
         return ExitBadInput;
-    if (const auto refusal = PrizeReportRefusal(tickets->size(), wheel.V, wheel.M)) {
+    const std::vector<TTicket>& tickets = file->tickets;
+    if (const auto refusal = PrizeReportRefusal(tickets.size(), wheel.V, wheel.M)) {
         Write(stderr, *refusal + "\n");
         return ExitTooLong;
     }
 
-    const TPrizeReport result = RunWithProgress(*tickets, wheel);
+    const TPrizeReport result = RunWithProgress(tickets, wheel);
     if (!report.counts)
-        Write(stdout, "cartelas: " + std::to_string(tickets->size()) + "\n");
+        Write(stdout, "cartelas: " + std::to_string(tickets.size()) + "\n");
     Write(stdout,
         report.counts ? FormatPrizeCounts(result)
                       : FormatPrizeTable(result, wheel.V, wheel.K, wheel.M));

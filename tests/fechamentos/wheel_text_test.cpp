@@ -49,11 +49,8 @@ void TWheelTextTest::aWheelSavedWithThePlayersNumbersReopens()
     const std::vector<int> numbers(dezenas.begin(), dezenas.end());
     const std::vector tickets { TicketOf({ 1, 2, 3 }), TicketOf({ 4, 5, 6 }) };
 
-    // The comment an older caller passes along with the numbers is left to the header.
-    const QStringList comments { QStringLiteral("Mega-Sena C(6, 3, 2, 2): 2 cartelas"),
-        QStringLiteral("com as dezenas 05 11 17 23 29 60") };
-    const QByteArray written
-        = WriteWheelText(tickets, numbers, numbers.empty() ? comments.first(1) : comments);
+    const QByteArray written = WriteWheelText(
+        tickets, numbers, { QStringLiteral("Mega-Sena C(6, 3, 2, 2): 2 cartelas") });
     QCOMPARE(written, text);
 
     const TWheelText read = ReadWheelText(written, 6, 3);
