@@ -90,15 +90,6 @@ int Interrupted(const TPrizeReport& report)
 
 } // namespace
 
-std::string FormatShare(TUInt128 part, TUInt128 whole)
-{
-    const TUInt128 most = ~TUInt128 { 0 } / 1000;
-    const TUInt128 thousandths = whole == 0 ? 1000
-        : part <= most                      ? part * 1000 / whole
-                                            : part / (whole / 1000);
-    return FormatCount(thousandths / 10) + "," + FormatCount(thousandths % 10) + "%";
-}
-
 std::string FormatPrizeTable(const TPrizeReport& report, int V, int K, int M)
 {
     const int top = std::min(K, M);

@@ -8,10 +8,6 @@
 #include <string_view>
 #include <variant>
 
-// A share as players read it, cut (not rounded) to one decimal, so that only the whole shows
-// 100%: 995 of 1000 ⇒ "99,5%", 9999 of 10000 ⇒ "99,9%", 0 of 0 ⇒ "100,0%".
-std::string FormatShare(TUInt128 part, TUInt128 whole);
-
 // The report's complete rows as a table: a title, then one line per h with the number of sets
 // and the share reaching each prize t, from min(K, M) down to 1 ("t=14"); blank where t > h.
 std::string FormatPrizeTable(const TPrizeReport& report, int V, int K, int M);

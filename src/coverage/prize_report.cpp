@@ -153,3 +153,12 @@ TPrizeReport PrizeReport(
         [](const TPrizeRow& row) { return row.checked != row.sets; });
     return report;
 }
+
+std::string FormatShare(TUInt128 part, TUInt128 whole)
+{
+    const TUInt128 most = ~TUInt128 { 0 } / 1000;
+    const TUInt128 thousandths = whole == 0 ? 1000
+        : part <= most                      ? part * 1000 / whole
+                                            : part / (whole / 1000);
+    return FormatCount(thousandths / 10) + "," + FormatCount(thousandths % 10) + "%";
+}

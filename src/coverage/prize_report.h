@@ -61,3 +61,7 @@ std::optional<std::string> PrizeReportRefusal(std::size_t tickets, int V, int M)
 // callback's exception) once all have ended.
 TPrizeReport PrizeReport(
     std::span<const TTicket> tickets, int V, int K, int M, const TPrizeReportOptions& options = {});
+
+// A share as players read it, cut (not rounded) to one decimal, so that only the whole shows
+// 100%: 995 of 1000 ⇒ "99,5%", 9999 of 10000 ⇒ "99,9%", 0 of 0 ⇒ "100,0%".
+std::string FormatShare(TUInt128 part, TUInt128 whole);

@@ -68,6 +68,7 @@ TFechamentosWindow::TFechamentosWindow(QWidget* parent)
     ResultArea->setTextInteractionFlags(Qt::TextSelectableByKeyboard | Qt::TextSelectableByMouse);
     ResultArea->setMaximumHeight(ResultArea->fontMetrics().lineSpacing() * 6);
     layout->addWidget(ResultArea);
+    addDockWidget(Qt::BottomDockWidgetArea, CreateReportDock());
     CreateMenus();
     SetupAccessibility();
     BindEvents();
@@ -85,6 +86,7 @@ TFechamentosWindow::~TFechamentosWindow()
     m_checkWatcher.waitForFinished();
     m_generateWatcher.waitForFinished();
     m_openWatcher.waitForFinished();
+    m_reportWatcher.waitForFinished();
 }
 
 QWidget* TFechamentosWindow::CreateGamePanel()
@@ -263,8 +265,9 @@ void TFechamentosWindow::BindEvents()
     connect(
         &m_generateWatcher, &QFutureWatcherBase::finished, this, [this] { GenerateFinished(); });
     connect(&m_openWatcher, &QFutureWatcherBase::finished, this, [this] { OpenFinished(); });
+    connect(&m_reportWatcher, &QFutureWatcherBase::finished, this, [this] { ReportFinished(); });
     for (QFutureWatcherBase* watcher : std::initializer_list<QFutureWatcherBase*> {
-             &m_checkWatcher, &m_generateWatcher, &m_openWatcher })
+             &m_checkWatcher, &m_generateWatcher, &m_openWatcher, &m_reportWatcher })
         connect(watcher, &QFutureWatcherBase::progressValueChanged, this,
             &TFechamentosWindow::ShowProgress);
     connect(&m_generateWatcher, &QFutureWatcherBase::progressTextChanged, this,

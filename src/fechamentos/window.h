@@ -9,6 +9,7 @@
 
 #include "calculator/matrix.h"
 #include "coverage/coverage.h"
+#include "coverage/prize_report.h"
 #include "fechamentos/games.h"
 #include "fechamentos/wheel_loading.h"
 #include "generator/generator.h"
@@ -24,6 +25,7 @@
 
 class QAction;
 class QCheckBox;
+class QDockWidget;
 class QComboBox;
 class QDoubleSpinBox;
 class QLabel;
@@ -36,6 +38,7 @@ class QPushButton;
 class QScrollArea;
 class QSpinBox;
 class QTableView;
+class QTableWidget;
 class TNumberGrid;
 class TTicketModel;
 struct TWheelSheet;
@@ -85,7 +88,10 @@ public:
     QAction* MirrorAction;
     QAction* CheckAction;
     QAction* ResultAction;
+    QAction* ResultFileAction;
     QAction* ReportAction;
+    QDockWidget* ReportDock;
+    QTableWidget* ReportTable; // h drawn among the V per row, the share of each prize per column
     QAction* StopAction;
     QAction* AboutAction;
 
@@ -118,7 +124,13 @@ public:
     void PrintClick();
     void StopButtonClick();
     void ResultClick();
+    void ResultFileClick();
     void ReportClick();
+
+    // Checks the tickets against each contest of `contests`, one a line, and marks the last one's
+    // hits in the table; false (and why in the result area) on a bad line or when there is no
+    // wheel to check.
+    bool ShowDrawResults(const QString& contests);
 
     bool Working() const;
     // Generation from a fixed seed and step budget instead of the time field: reproducible.
@@ -138,6 +150,7 @@ private:
     QWidget* CreateWheelPanel();
     QWidget* CreateButtonRow();
     void CreateActions();
+    QDockWidget* CreateReportDock();
     void CreateMenus();
     void SetupAccessibility();
     void BindEvents();
@@ -169,6 +182,8 @@ private:
     void EndWork();
     void CheckFinished();
     void GenerateFinished();
+    void ReportFinished();
+    void ShowReport(const TPrizeReport& report);
     void ShowProgress(int value);
     void CopyTickets();
     void ShowAbout();
@@ -180,6 +195,7 @@ private:
     QFutureWatcher<TCoverageReport> m_checkWatcher;
     QFutureWatcher<TGenerateResult> m_generateWatcher;
     QFutureWatcher<TLoadedWheel> m_openWatcher;
+    QFutureWatcher<TPrizeReport> m_reportWatcher;
     std::stop_source m_stop;
     std::uint64_t m_generateSteps = 0;
     std::optional<std::uint64_t> m_generateSeed;

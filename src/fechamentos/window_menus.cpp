@@ -54,12 +54,11 @@ void TFechamentosWindow::CreateActions()
     GenerateAction = action("Gerar", {}, [this] { GenerateButtonClick(); });
     MirrorAction = action("Espelhar", {}, [this] { MirrorButtonClick(); });
     CheckAction = action("Conferir", {}, [this] { CheckButtonClick(); });
-    ResultAction = action("Resultado", {}, [this] { ResultClick(); });
+    ResultAction = action("Resultado…", {}, [this] { ResultClick(); });
+    ResultFileAction = action("Resultado de um arquivo…", {}, [this] { ResultFileClick(); });
     ReportAction = action("Relatório", {}, [this] { ReportClick(); });
     StopAction = action("Parar", Qt::Key_Escape, [this] { StopButtonClick(); });
     AboutAction = action("Sobre", {}, [this] { ShowAbout(); });
-    ResultAction->setEnabled(false);
-    ReportAction->setEnabled(false);
     // Copy and paste are the table's: in the fields they copy and paste text as usual.
     for (QAction* tableAction : { CopyAction, PasteAction })
         tableAction->setShortcutContext(Qt::WidgetWithChildrenShortcut);
@@ -85,7 +84,7 @@ void TFechamentosWindow::CreateMenus()
     QMenu* wheel = menuBar()->addMenu(QStringLiteral("&Fechamento"));
     wheel->addActions({ GenerateAction, MirrorAction, CheckAction });
     wheel->addSeparator();
-    wheel->addActions({ ResultAction, ReportAction });
+    wheel->addActions({ ResultAction, ResultFileAction, ReportAction });
     wheel->addSeparator();
     wheel->addAction(StopAction);
     menuBar()->addMenu(QStringLiteral("Aj&uda"))->addAction(AboutAction);

@@ -4,6 +4,7 @@
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/wheel_pdf.h"
 #include "fechamentos/window.h"
+#include "fechamentos/work_result.h"
 #include "wheels/bounds.h"
 #include "wheels/durations.h"
 
@@ -21,7 +22,6 @@
 #include <QPushButton>
 #include <QRandomGenerator>
 #include <QSpinBox>
-#include <QUnhandledException>
 #include <QtConcurrent/QtConcurrentRun>
 
 namespace {
@@ -71,26 +71,6 @@ QString NoWheelText(const TGenerateResult& result, bool bySteps)
               .arg(Grouped(result.uncoveredLeft));
 }
 
-// The work's result; an exception from the core (memory running out) stays on this side of the
-// event loop and comes back as its text.
-template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, QString& failure)
-{
-    try {
-        try {
-            return watcher.result();
-        } catch (const QUnhandledException& e) {
-            if (e.exception())
-                std::rethrow_exception(e.exception());
-            throw;
-        }
-    } catch (const std::exception& e) {
-        failure = QString::fromLocal8Bit(e.what());
-    } catch (...) {
-        failure = QStringLiteral("erro desconhecido");
-    }
-    return std::nullopt;
-}
-
 } // namespace
 
 bool TFechamentosWindow::Working() const
@@ -113,8 +93,9 @@ void TFechamentosWindow::SetWorking(bool working)
         = { VBox, KBox, TBox, MBox, GameBox, DezenasEdit, DezenasGrid };
     for (QWidget* control : blocked)
         control->setEnabled(!working);
-    for (QAction* action : { OpenAction, SaveAction, PdfAction, PrintAction, PasteAction,
-             GenerateAction, MirrorAction, CheckAction })
+    for (QAction* action :
+        { OpenAction, SaveAction, PdfAction, PrintAction, PasteAction, GenerateAction, MirrorAction,
+            CheckAction, ResultAction, ResultFileAction, ReportAction })
         action->setEnabled(!working);
     RecentMenu->setEnabled(!working && !RecentMenu->isEmpty());
     StopAction->setEnabled(working);
@@ -346,11 +327,6 @@ void TFechamentosWindow::PrintClick()
                   .arg(FormatTicketCount(sheet->tickets.size()))
             : QStringLiteral("Não foi possível imprimir."));
 }
-
-// The coordinator fills these in with the draw results and the prize report.
-void TFechamentosWindow::ResultClick() { }
-
-void TFechamentosWindow::ReportClick() { }
 
 // A close during work asks the work to stop and happens when it has: waiting here would freeze
 // the window, and the work's result (a wheel generated so far) may still need saving.

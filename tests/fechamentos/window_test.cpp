@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QDockWidget>
 #include <QDoubleSpinBox>
 #include <QDragEnterEvent>
 #include <QDropEvent>
@@ -32,6 +33,7 @@
 #include <QSpinBox>
 #include <QStandardPaths>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QToolButton>
@@ -107,6 +109,10 @@ private slots:
     void theGuaranteeInPlainWords();
     void theCostFollowsTheGamesBetPrice();
     void menusCopyAndRecentFiles();
+    void aDrawIsCheckedAsTheCompanionChecksIt();
+    void aBadDrawIsRefusedAndMarksNothing_data();
+    void aBadDrawIsRefusedAndMarksNothing();
+    void theReportGivesEachPrizesShare();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -1079,4 +1085,84 @@ void TFechamentosWindowTest::menusCopyAndRecentFiles()
 }
 
 QTEST_MAIN(TFechamentosWindowTest)
+// A draw checked in the window gives the tally the companion gives for the saved wheel, and
+// the table marks each ticket's hits.
+void TFechamentosWindowTest::aDrawIsCheckedAsTheCompanionChecksIt()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->DezenasEdit->setText(QStringLiteral("05 11 17 23 29 31 37 41 43 47"));
+    m_window->SetQuadruple({ 10, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n1 2 7 8 9 10\n3 4 5 7 8 9\n"));
+    m_window->SaveDezenasBox->setChecked(true);
+    const QString path = m_dir.filePath(QStringLiteral("mega.txt"));
+    QVERIFY2(m_window->SaveWheel(path), qPrintable(Result()));
+
+    const QString draw = QStringLiteral("60 05 11 17 37 41");
+    QVERIFY2(m_window->ShowDrawResults(draw), qPrintable(Result()));
+    const QString tally = QStringLiteral("4 pontos: 1 · 3 pontos: 2");
+    QCOMPARE(Result(), QStringLiteral("05 11 17 37 41 60 — ") + tally);
+    const QStringList companion = Run(QStringLiteral(COMPANION_PROGRAM),
+        { QStringLiteral("resultado"), QStringLiteral("10"), QStringLiteral("6"), path,
+            QStringLiteral("--sorteio"), draw })
+                                      .split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    QCOMPARE(companion.mid(3).join(QStringLiteral(" · ")), tally);
+
+    TTicketModel& model = *m_window->Tickets;
+    QCOMPARE(model.columnCount(), 7); // the numbers, and the hits
+    QCOMPARE(model.data(model.index(0, 6)).toString(), QStringLiteral("3"));
+    QCOMPARE(model.data(model.index(1, 0), Qt::AccessibleTextRole).toString(),
+        QStringLiteral("05, acerto"));
+}
+
+void TFechamentosWindowTest::aBadDrawIsRefusedAndMarksNothing_data()
+{
+    QTest::addColumn<QString>("draw");
+    QTest::addColumn<QString>("message");
+    QTest::newRow("outside the game") << QStringLiteral("05 11 17 37 41 61")
+                                      << QStringLiteral("Sorteio não conferido: 61 não está entre "
+                                                        "01 e 60");
+    QTest::newRow("too few") << QStringLiteral("05 11")
+                             << QStringLiteral("Sorteio não conferido: Mega-Sena sorteia 6 "
+                                               "dezenas: foram digitadas 2.");
+    QTest::newRow("a bad line among contests")
+        << QStringLiteral("05 11 17 37 41 60\n# o seguinte\n05 11 x7 37 41 60")
+        << QStringLiteral("Sorteio não conferido: linha 3: número inválido: 'x7'");
+    QTest::newRow("nothing") << QStringLiteral("  \n")
+                             << QStringLiteral("Digite as dezenas sorteadas.");
+}
+
+void TFechamentosWindowTest::aBadDrawIsRefusedAndMarksNothing()
+{
+    QFETCH(QString, draw);
+    QFETCH(QString, message);
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 10, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n1 2 7 8 9 10\n3 4 5 7 8 9\n"));
+    QVERIFY(!m_window->ShowDrawResults(draw));
+    QCOMPARE(Result(), message);
+    QCOMPARE(m_window->Tickets->columnCount(), 6);
+}
+
+// The share of each prize per count of drawn numbers among the V, as the engine counts it; the
+// guarantee's cell is whole.
+void TFechamentosWindowTest::theReportGivesEachPrizesShare()
+{
+    m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
+    m_window->SetQuadruple({ 10, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n1 2 7 8 9 10\n3 4 5 7 8 9\n"));
+    QSignalSpy finished(m_window.get(), &TFechamentosWindow::WorkFinished);
+    m_window->ReportAction->trigger();
+    QVERIFY(finished.count() == 1 || finished.wait(60'000));
+    const QTableWidget& table = *m_window->ReportTable;
+    QVERIFY(m_window->ReportDock->isVisible());
+    QCOMPARE(table.rowCount(), 6); // 6 drawn among the 10 down to 1
+    QCOMPARE(table.columnCount(), 6); // 6 points down to 1
+    QCOMPARE(table.horizontalHeaderItem(2)->text(), QStringLiteral("4 pontos"));
+    QCOMPARE(table.verticalHeaderItem(0)->text(), QStringLiteral("6 entre as 10"));
+    QCOMPARE(table.item(0, 2)->text(), QStringLiteral("100,0%"));
+    QCOMPARE(table.item(0, 1)->text(), QStringLiteral("35,7%"));
+    QCOMPARE(table.item(1, 2)->text(), QStringLiteral("71,4%"));
+    QCOMPARE(table.item(1, 0), nullptr); // 6 points from 5 drawn: none
+}
+
 #include "window_test.moc"
