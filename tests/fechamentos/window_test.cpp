@@ -1047,7 +1047,12 @@ void TFechamentosWindowTest::menusCopyAndRecentFiles()
     QCOMPARE(menus,
         (QStringList { QStringLiteral("&Arquivo"), QStringLiteral("&Editar"),
             QStringLiteral("&Fechamento"), QStringLiteral("Aj&uda") }));
-    QVERIFY(!m_window->ResultAction->isEnabled() && !m_window->ReportAction->isEnabled());
+    QStringList wheelMenu;
+    for (QAction* action : m_window->menuBar()->actions()[2]->menu()->actions())
+        wheelMenu << action->text();
+    QCOMPARE(wheelMenu.join(QLatin1Char('|')),
+        QStringLiteral("Gerar|Espelhar|Conferir||Resultado…|Resultado de um arquivo…|Relatório||"
+                       "Parar"));
 
     // The selected tickets, with the player's numbers.
     m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
