@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
-// Pictures for the README: the window with the Lotofácil example checked, and its PDF.
-//   fechamentos_screenshot WINDOW.png SHEETS.pdf
+// Pictures for the README: the window with the Lotofácil example checked, and its PDF; then an
+// 18-number Lotofácil wheel checked against a draw, and its prize report.
+//   fechamentos_screenshot WINDOW.png SHEETS.pdf [RESULT.png REPORT.png]
 #include "fechamentos/window.h"
 
 #include <QApplication>
@@ -11,11 +12,44 @@
 #include <QStandardPaths>
 #include <QTimer>
 
+namespace {
+
+// Until the work started ends, and the last paint has landed.
+void Settle(TFechamentosWindow& window, bool working)
+{
+    QEventLoop loop;
+    if (working) {
+        QObject::connect(&window, &TFechamentosWindow::WorkFinished, &loop, &QEventLoop::quit);
+        loop.exec();
+    }
+    QTimer::singleShot(300, &loop, &QEventLoop::quit);
+    loop.exec();
+}
+
+bool DrawAndReport(TFechamentosWindow& window, const QString& result, const QString& report)
+{
+    window.GameBox->setCurrentText(QStringLiteral("Lotofácil"));
+    window.DezenasEdit->setText(
+        QStringLiteral("01 02 04 05 07 08 10 11 13 14 16 17 19 20 21 22 24 25"));
+    window.SetQuadruple({ 18, 15, 14, 15 });
+    if (!window.OpenWheel(QStringLiteral(TESTS_DATA_DIR "/lotofacil-18-15-14-15.txt"))
+        || !window.ShowDrawResults(QStringLiteral("01 02 04 05 06 08 10 11 13 16 17 19 20 22 25")))
+        return false;
+    Settle(window, false);
+    if (!window.grab().save(result))
+        return false;
+    window.ReportAction->trigger();
+    Settle(window, true);
+    return window.grab().save(report);
+}
+
+} // namespace
+
 int main(int argc, char* argv[])
 {
     QStandardPaths::setTestModeEnabled(true); // the player's own settings stay untouched
     QApplication qt(argc, argv);
-    if (argc != 3)
+    if (argc != 3 && argc != 5)
         return 2;
     TFechamentosWindow window;
     window.GameBox->setCurrentText(QStringLiteral("Lotofácil"));
@@ -25,12 +59,14 @@ int main(int argc, char* argv[])
     window.show();
     if (!window.OpenWheel(QStringLiteral(EXAMPLES_DIR "/lotofacil-25-15-11-15.txt")))
         return 1;
-    QEventLoop loop;
-    QObject::connect(&window, &TFechamentosWindow::WorkFinished, &loop, &QEventLoop::quit);
     window.CheckButton->click();
-    loop.exec();
-    QTimer::singleShot(300, &loop, &QEventLoop::quit); // let the last paint land
-    loop.exec();
-    const bool saved = window.grab().save(QString::fromLocal8Bit(argv[1]));
-    return saved && window.ExportPdf(QString::fromLocal8Bit(argv[2])) ? 0 : 1;
+    Settle(window, true);
+    if (!window.grab().save(QString::fromLocal8Bit(argv[1]))
+        || !window.ExportPdf(QString::fromLocal8Bit(argv[2])))
+        return 1;
+    return argc == 3
+            || DrawAndReport(
+                window, QString::fromLocal8Bit(argv[3]), QString::fromLocal8Bit(argv[4]))
+        ? 0
+        : 1;
 }
