@@ -17,7 +17,7 @@ constexpr const char* Usage
     = "Uso: matriz-fechamentos [V K T M [ARQUIVO]]\n"
       "     matriz-fechamentos --help | --version\n"
       "\n"
-      "Abre a janela de fechamentos: escolha o jogo e suas dezenas, a quadra V K T M,\n"
+      "Abre a janela de fechamentos: escolha o jogo e suas dezenas, o fechamento V K T M,\n"
       "e gere, espelhe, confira e imprima as cartelas do fechamento.\n"
       "\n"
       "  V  Qtde de dezenas do fechamento\n"
@@ -26,8 +26,20 @@ constexpr const char* Usage
       "  M  Condição de acerto\n"
       "  ARQUIVO  um fechamento, uma cartela por linha (\"01-02-03\")\n";
 
-// --help, --version and options it does not know are answered before any display is needed;
-// the exit code, or -1 to go on to the window.
+int RefuseOption(const char* option)
+{
+    std::fprintf(stderr, "matriz-fechamentos: opção desconhecida: %s\n%s", option, Usage);
+    return 2;
+}
+
+// A leading "-" followed by a letter: an option ("-5" is a number, refused as such).
+bool IsOption(const QString& arg)
+{
+    return arg.size() > 1 && arg[0] == QLatin1Char('-') && arg[1].isLetter();
+}
+
+// --help, --version and options of two dashes it does not know are answered before any display
+// is needed; the exit code, or -1 to go on to the window.
 int AnswerOptions(int argc, char* argv[])
 {
     for (int i = 1; i < argc; ++i) {
@@ -40,11 +52,10 @@ int AnswerOptions(int argc, char* argv[])
             std::puts("matriz-fechamentos " MATRIZ_VERSION);
             return 0;
         }
-        // A leading "-" followed by a letter: an option ("-5" is a number, refused later).
-        if (arg[0] == '-' && (arg[1] == '-' || (arg[1] >= 'a' && arg[1] <= 'z'))) {
-            std::fprintf(stderr, "matriz-fechamentos: opção desconhecida: %s\n%s", arg, Usage);
-            return 2;
-        }
+        // Qt's own options (-platform, -style, -reverse, …) have one dash: Qt takes them, and
+        // what it leaves is refused once it has.
+        if (std::strncmp(arg, "--", 2) == 0)
+            return RefuseOption(arg);
     }
     return -1;
 }
@@ -68,6 +79,9 @@ int main(int argc, char* argv[])
     QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral(MATRIZ_FECHAMENTOS_ID)));
 
     const QStringList args = QApplication::arguments().mid(1);
+    for (const QString& arg : args)
+        if (IsOption(arg))
+            return RefuseOption(qPrintable(arg));
     if (args.size() != 0 && args.size() != 4 && args.size() != 5) {
         QTextStream(stderr) << Usage;
         return 2;

@@ -61,6 +61,10 @@ void TTicketModel::SetDezenas(std::vector<int> dezenas)
     if (dezenas == m_dezenas)
         return;
     m_dezenas = std::move(dezenas);
+    if (m_drawn) { // a draw's hits were found through the numbers before
+        SetDrawn(std::nullopt);
+        return;
+    }
     if (!m_tickets.empty())
         emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1));
 }

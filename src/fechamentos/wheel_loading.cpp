@@ -5,6 +5,7 @@
 #include "wheels/wheel_file.h"
 
 #include <QFile>
+#include <QFileInfo>
 
 #include <string_view>
 
@@ -13,6 +14,10 @@ TLoadedWheel LoadWheelFile(const QString& path, int V, int K, std::stop_token st
 {
     TLoadedWheel loaded;
     QFile file(path);
+    if (!QFileInfo(path).isFile()) { // a pipe or a device would never end, or never fit
+        loaded.failure = QStringLiteral("%1 não é um arquivo de fechamento.").arg(path);
+        return loaded;
+    }
     if (!file.open(QIODevice::ReadOnly)) {
         loaded.failure
             = QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString());

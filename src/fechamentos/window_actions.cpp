@@ -174,6 +174,12 @@ void TFechamentosWindow::PasteTickets(const QString& text)
             + read.errors.join(QLatin1Char('\n')));
         return;
     }
+    if (!read.dezenas.empty() && read.dezenas != ActiveDezenas()) {
+        ShowResult(QStringLiteral("Nada foi colado: as cartelas estão escritas com as dezenas %1, "
+                                  "e as suas são outras.")
+                       .arg(FormatDezenas(read.dezenas)));
+        return;
+    }
     Tickets->AppendTickets(read.tickets);
     const std::size_t count = read.tickets.size();
     ShowResult(FormatTicketCount(count)

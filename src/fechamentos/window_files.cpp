@@ -6,6 +6,7 @@
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/wheel_text.h"
 #include "fechamentos/window.h"
+#include "fechamentos/work_result.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -113,9 +114,13 @@ bool TFechamentosWindow::OpenWheel(const QString& path)
 
 void TFechamentosWindow::OpenFinished()
 {
-    TLoadedWheel loaded = m_openWatcher.result();
+    QString failure;
+    std::optional<TLoadedWheel> loaded = TakeResult(m_openWatcher, failure);
     EndWork();
-    TakeLoadedWheel(m_openingPath, std::move(loaded));
+    if (loaded)
+        TakeLoadedWheel(m_openingPath, std::move(*loaded));
+    else
+        ShowResult(QStringLiteral("%1 não foi aberto: %2").arg(m_openingPath, failure));
     emit WorkFinished();
     if (m_closing)
         close();
@@ -140,9 +145,10 @@ void TFechamentosWindow::TakeLoadedWheel(const QString& path, TLoadedWheel loade
     m_loading = true;
     Tickets->SetTickets(std::move(loaded.tickets));
     m_loading = false;
-    if (!loaded.dezenas.empty()) { // saved with the player's numbers: they come back with it
-        DezenasEdit->setText(FormatDezenas(loaded.dezenas));
+    if (!loaded.dezenas.empty()) { // saved with the player's numbers: they come back with it,
+        DezenasEdit->setText(FormatDezenas(loaded.dezenas)); // and are saved with it again
         DezenasTyped();
+        SaveDezenasBox->setChecked(true);
     }
     m_folder = QFileInfo(path).absolutePath();
     SetCurrentFile(path);

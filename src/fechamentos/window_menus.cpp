@@ -4,6 +4,7 @@
 #include "fechamentos/dezenas.h"
 #include "fechamentos/ticket_model.h"
 #include "fechamentos/window.h"
+#include "wheels/wheel_file.h"
 
 #include <QAction>
 #include <QApplication>
@@ -128,7 +129,11 @@ QString TFechamentosWindow::SelectedTicketsText() const
     for (const QModelIndex& index : TicketTable->selectionModel()->selectedIndexes())
         rows.insert(index.row());
     const std::vector<int> dezenas = ActiveDezenas();
-    QString text;
+    // With the player's numbers the tickets are written in them, and the header says so: pasted
+    // back, they are read as such.
+    QString text = rows.empty() || dezenas.empty()
+        ? QString()
+        : QString::fromStdString(FormatDezenasLine(dezenas)) + QLatin1Char('\n');
     for (int row : rows)
         text += FormatTicketNumbers(Tickets->Tickets()[std::size_t(row)], dezenas)
             + QLatin1Char('\n');
@@ -143,7 +148,7 @@ void TFechamentosWindow::CopyTickets()
         return;
     }
     QGuiApplication::clipboard()->setText(text);
-    const auto count = std::size_t(text.count(QLatin1Char('\n')));
+    const auto count = std::size_t(TicketTable->selectionModel()->selectedRows().size());
     ShowResult(FormatTicketCount(count)
         + (count == 1 ? QStringLiteral(" copiada.") : QStringLiteral(" copiadas.")));
 }

@@ -12,6 +12,7 @@
 #include <QDockWidget>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QInputDialog>
 #include <QProgressBar>
@@ -115,10 +116,12 @@ void TFechamentosWindow::ResultFileClick()
     if (path.isEmpty())
         return;
     QFile file(path);
-    if (!file.open(QIODevice::ReadOnly) || file.size() > MaxContestFileBytes) {
-        ShowResult(file.isOpen()
-                ? QStringLiteral("%1 é grande demais para um arquivo de concursos.").arg(path)
-                : QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
+    if (!QFileInfo(path).isFile() || QFileInfo(path).size() > MaxContestFileBytes) {
+        ShowResult(QStringLiteral("%1 não é um arquivo de concursos.").arg(path));
+        return;
+    }
+    if (!file.open(QIODevice::ReadOnly)) {
+        ShowResult(QStringLiteral("Não foi possível abrir %1: %2").arg(path, file.errorString()));
         return;
     }
     ShowDrawResults(QString::fromUtf8(file.readAll()));

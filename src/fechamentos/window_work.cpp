@@ -323,8 +323,10 @@ void TFechamentosWindow::PrintClick()
     if (dialog.exec() != QDialog::Accepted)
         return;
     ShowResult(PaintWheelSheets(printer, *sheet)
-            ? QStringLiteral("%1 enviadas para a impressora.")
-                  .arg(FormatTicketCount(sheet->tickets.size()))
+            ? QStringLiteral("%1 %2 para a impressora.")
+                  .arg(FormatTicketCount(sheet->tickets.size()),
+                      sheet->tickets.size() == 1 ? QStringLiteral("enviada")
+                                                 : QStringLiteral("enviadas"))
             : QStringLiteral("Não foi possível imprimir."));
 }
 

@@ -191,8 +191,9 @@ bool TWheelSearch::FinishQuickly(std::uint32_t from, std::chrono::steady_clock::
     std::vector<TTicket> added;
     // Ranks run in colexicographic order: each draw's numbers follow from the last one's.
     TTicket numbers = m_draws.Unrank(from);
-    for (std::uint32_t draw = from; draw < m_draws.Count();
-         ++draw, numbers = NextColexSet(numbers)) {
+    for (std::uint32_t draw = from; draw < m_draws.Count(); ++draw) {
+        if (draw > from)
+            numbers = NextColexSet(numbers);
         if (draw % 4096 == 0 && std::chrono::steady_clock::now() > deadline)
             return false;
         if (m_counts.Meets(draw) != 0)

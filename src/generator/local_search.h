@@ -48,8 +48,7 @@ struct TGreedyLimits {
 // none.
 // (25-15-11-15 stopped before its first ticket finishes with about 80 quick tickets checked
 // against 3.3 million draws: a tenth of a second alone, a third on one core shared with a busy
-// process; before the draws were stepped in colex order and checked last-covering first, a
-// quarter of a second alone and over three seconds on a loaded CI machine.)
+// process.)
 inline constexpr auto StopGrace = std::chrono::seconds(3);
 
 class TWheelSearch {

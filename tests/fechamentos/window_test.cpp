@@ -1065,8 +1065,19 @@ void TFechamentosWindowTest::menusCopyAndRecentFiles()
     m_window->TicketTable->setFocus();
     QTest::keyClick(m_window->TicketTable, Qt::Key_C, Qt::ControlModifier);
     QCOMPARE(QGuiApplication::clipboard()->text(),
-        QStringLiteral("10-20-30-40-50-51\n10-20-30-40-52-53\n"));
+        QStringLiteral("# dezenas: 10 20 30 40 50 51 52 53\n10-20-30-40-50-51\n"
+                       "10-20-30-40-52-53\n"));
     QCOMPARE(Result(), QStringLiteral("2 cartelas copiadas."));
+    // Pasted back, they are the same tickets; under other numbers, they are refused.
+    m_window->PasteTickets(QGuiApplication::clipboard()->text());
+    QVERIFY(m_window->Tickets->Tickets()[3] == m_window->Tickets->Tickets()[0]);
+    QVERIFY(m_window->Tickets->Tickets()[4] == m_window->Tickets->Tickets()[2]);
+    m_window->DezenasEdit->setText(QStringLiteral("02 03 04 05 06 07 50 60"));
+    m_window->PasteTickets(QGuiApplication::clipboard()->text());
+    QCOMPARE(m_window->Tickets->rowCount(), 5);
+    QVERIFY2(Result().startsWith(QStringLiteral("Nada foi colado: as cartelas estão escritas com "
+                                                "as dezenas 10 20 30")),
+        qPrintable(Result()));
 
     // The files opened last, newest first, five of them.
     m_answer = QMessageBox::Discard;
@@ -1117,6 +1128,9 @@ void TFechamentosWindowTest::aDrawIsCheckedAsTheCompanionChecksIt()
     QCOMPARE(model.data(model.index(0, 6)).toString(), QStringLiteral("3"));
     QCOMPARE(model.data(model.index(1, 0), Qt::AccessibleTextRole).toString(),
         QStringLiteral("05, acerto"));
+    // Other numbers in play: the marks, found through the old ones, go.
+    m_window->SetQuadruple({ 11, 6, 4, 6 });
+    QCOMPARE(model.columnCount(), 6);
 }
 
 void TFechamentosWindowTest::aBadDrawIsRefusedAndMarksNothing_data()
