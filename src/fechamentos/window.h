@@ -172,6 +172,7 @@ private:
     void UpdateTitle();
     void AddRecentFile(const QString& path);
     void ShowRecentFiles();
+    bool ReadWheel(const QString& path); // OpenWheel once the unsaved tickets are seen to
     void TakeLoadedWheel(const QString& path, TLoadedWheel loaded);
     void OpenFinished();
 

@@ -92,8 +92,11 @@ void TFechamentosWindow::UpdateTitle()
 
 bool TFechamentosWindow::OpenWheel(const QString& path)
 {
-    if (Working() || !MaybeSave())
-        return false;
+    return !Working() && MaybeSave() && ReadWheel(path);
+}
+
+bool TFechamentosWindow::ReadWheel(const QString& path)
+{
     const TMatrixParams wheel = Quadruple();
     if (QFileInfo(path).size() <= LargeWheelFileBytes) {
         TLoadedWheel loaded = LoadWheelFile(path, wheel.V, wheel.K);
@@ -191,12 +194,12 @@ bool TFechamentosWindow::SaveWheel(const QString& path)
 
 void TFechamentosWindow::OpenButtonClick()
 {
-    if (!MaybeSave()) // before the file is chosen: the player may want to save first
+    if (Working() || !MaybeSave()) // before the file is chosen: the player may want to save first
         return;
     const QString path = QFileDialog::getOpenFileName(
         this, QStringLiteral("Abrir fechamento"), LastFolder(), WheelFilter);
     if (!path.isEmpty())
-        OpenWheel(path);
+        ReadWheel(path);
 }
 
 void TFechamentosWindow::SaveButtonClick()

@@ -127,19 +127,19 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
     return QuadrupleTickets(wheel, searched, search.Tickets());
 }
 
-bool IsDesignAtFloor(const TMatrixParams& wheel)
+// Whether a wheel has as few tickets as any wheel of the quadruple can: no search need start.
+bool AtTheBound(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
 {
-    const std::vector<TTicket> designed = DesignWheel(wheel);
-    return !designed.empty() && designed.size() <= LowerBound(wheel);
+    return !tickets.empty() && tickets.size() <= LowerBound(wheel);
 }
 
-// The wheel a search on the quadruple would start from: a design's when it has as few tickets as
-// any wheel can, else the smaller of the design's and the greedy one (see GreedyWheel).
+// The wheel a search on the quadruple would start from: a design's at the bound, else the smaller
+// of the design's and the greedy one (see GreedyWheel).
 std::vector<TTicket> StartingWheel(const TMatrixParams& wheel, const TPhases& phases,
     TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
 {
     std::vector<TTicket> designed = DesignWheel(wheel);
-    if (!designed.empty() && designed.size() <= LowerBound(wheel))
+    if (AtTheBound(designed, wheel))
         return designed;
     std::vector<TTicket> greedy = GreedyWheel(wheel, phases, hurry, deadline, finishQuickly);
     return designed.empty() || (!greedy.empty() && greedy.size() <= designed.size()) ? greedy
@@ -169,7 +169,8 @@ TSplitChoice ChosenSplit(
         return {};
     // A part that a design answers outright costs no search: such splits are weighed first.
     std::stable_partition(splits.begin(), splits.end(), [](const TWheelSplit& split) {
-        return IsDesignAtFloor(split.first) || IsDesignAtFloor(split.second);
+        return AtTheBound(DesignWheel(split.first), split.first)
+            || AtTheBound(DesignWheel(split.second), split.second);
     });
     const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
@@ -242,8 +243,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         return { AllNumbers(wheel.K) };
 
     // A design with as few tickets as any wheel can have needs no search.
-    if (std::vector<TTicket> designed = DesignWheel(wheel);
-        !designed.empty() && designed.size() <= LowerBound(wheel))
+    if (std::vector<TTicket> designed = DesignWheel(wheel); AtTheBound(designed, wheel))
         return designed;
 
     const auto start = TClock::now();
