@@ -62,9 +62,7 @@ std::variant<TReportArgs, std::string> SplitArgs(std::span<const std::string_vie
 
 TPrizeReport RunWithProgress(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
 {
-    TUInt128 sets = 0;
-    for (int h = 0; h <= wheel.M; ++h)
-        sets += Binomial(wheel.V, h);
+    const TUInt128 sets = PrizeReportSets(wheel.V, wheel.M);
     TInterruptWatch interrupt; // before the report's threads, which inherit its signal mask
     TProgressLine progress(sets, 0);
     return PrizeReport(tickets, wheel.V, wheel.K, wheel.M,

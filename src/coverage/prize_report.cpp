@@ -48,14 +48,6 @@ void Validate(std::span<const TTicket> tickets, int V, int K, int M)
                 "relatório impossível: uma cartela tem números além de " + std::to_string(V));
 }
 
-TUInt128 SetsUpTo(int V, int M)
-{
-    TUInt128 sets = 0;
-    for (int h = 0; h <= M; ++h)
-        sets = Binomial(V, h) > MaxCount - sets ? MaxCount : sets + Binomial(V, h);
-    return sets;
-}
-
 std::vector<TPrizeRow> EmptyRows(int V, int K, int M)
 {
     std::vector<TPrizeRow> rows;
@@ -93,9 +85,17 @@ unsigned ThreadsFor(const TPrizeReportOptions& options, TUInt128 comparisons, st
 
 } // namespace
 
+TUInt128 PrizeReportSets(int V, int M)
+{
+    TUInt128 sets = 0;
+    for (int h = 0; h <= M; ++h)
+        sets = Binomial(V, h) > MaxCount - sets ? MaxCount : sets + Binomial(V, h);
+    return sets;
+}
+
 TUInt128 PrizeReportComparisons(std::size_t tickets, int V, int M)
 {
-    const TUInt128 sets = SetsUpTo(V, M);
+    const TUInt128 sets = PrizeReportSets(V, M);
     const TUInt128 per = std::max<std::size_t>(tickets, 1);
     return sets > MaxCount / per ? MaxCount : sets * per;
 }
@@ -106,7 +106,7 @@ std::optional<std::string> PrizeReportRefusal(std::size_t tickets, int V, int M)
     if (comparisons <= MaxPrizeReportComparisons)
         return std::nullopt;
     return "O relatório faria " + FormatCountGrouped(comparisons)
-        + " comparações de cartela com sorteio (" + FormatCountGrouped(SetsUpTo(V, M))
+        + " comparações de cartela com sorteio (" + FormatCountGrouped(PrizeReportSets(V, M))
         + " combinações de C(" + std::to_string(V) + ",h) para h de " + std::to_string(M) + " a 0, "
         + FormatCountGrouped(tickets) + (tickets == 1 ? " cartela" : " cartelas")
         + "), mais que o limite de " + FormatCountGrouped(MaxPrizeReportComparisons) + ".";
@@ -129,7 +129,7 @@ TPrizeReport PrizeReport(
     if (options.progress)
         pulseOptions.progress
             = [&options](const TCoverageProgress& done) { options.progress(done.done); };
-    TCheckPulse pulse(pulseOptions, halt, SetsUpTo(V, M), 0, 0);
+    TCheckPulse pulse(pulseOptions, halt, PrizeReportSets(V, M), 0, 0);
 
     const TReportInput input { tickets, V, K,
         std::max<std::uint64_t>(

@@ -49,6 +49,9 @@ struct TPrizeReport {
     bool interrupted = false;
 };
 
+// The sets a report counts, C(V, 0) + … + C(V, M); capped at the largest TUInt128.
+TUInt128 PrizeReportSets(int V, int M);
+
 // The comparisons a report makes: C(V, 0) + … + C(V, M) sets, times the tickets (at least one);
 // capped at the largest TUInt128.
 TUInt128 PrizeReportComparisons(std::size_t tickets, int V, int M);

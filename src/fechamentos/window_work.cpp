@@ -269,7 +269,7 @@ void TFechamentosWindow::PdfButtonClick()
 std::optional<TWheelSheet> TFechamentosWindow::PrintableSheet()
 {
     if (Tickets->Tickets().empty()) {
-        ShowResult(QStringLiteral("Não há cartelas para exportar."));
+        ShowResult(QStringLiteral("Não há cartelas para exportar ou imprimir."));
         return std::nullopt;
     }
     TWheelSheet sheet { &Game(), Quadruple(), Tickets->Tickets(), ActiveDezenas(),

@@ -32,9 +32,8 @@ TTicket DrawnPositions(std::span<const int> draw, std::span<const int> dezenas, 
                 drawn.Add(number);
             continue;
         }
-        const auto found = std::lower_bound(dezenas.begin(), dezenas.end(), number);
-        if (found != dezenas.end() && *found == number)
-            drawn.Add(static_cast<int>(found - dezenas.begin()) + 1);
+        if (const int position = DezenaPosition(number, dezenas); position != 0)
+            drawn.Add(position);
     }
     return drawn;
 }

@@ -133,10 +133,9 @@ TTicketLine ParseTicketLine(std::string_view line, int K, std::span<const int> d
 {
     return ParseTicketWords(
         line, K, [dezenas](int number, std::string_view) -> std::variant<int, std::string> {
-            const auto found = std::lower_bound(dezenas.begin(), dezenas.end(), number);
-            if (found == dezenas.end() || *found != number)
-                return "dezena fora das suas: " + FormatTwoDigits(number);
-            return static_cast<int>(found - dezenas.begin()) + 1;
+            if (const int position = DezenaPosition(number, dezenas); position != 0)
+                return position;
+            return "dezena fora das suas: " + FormatTwoDigits(number);
         });
 }
 
@@ -271,4 +270,12 @@ std::optional<TWheelReader> ReadWheelFileText(std::string_view text, int V, int 
         reader.Read(line.substr(0, MaxWheelLineLength), line.size() > MaxWheelLineLength);
     }
     return reader;
+}
+
+int DezenaPosition(int number, std::span<const int> dezenas)
+{
+    const auto found = std::lower_bound(dezenas.begin(), dezenas.end(), number);
+    return found == dezenas.end() || *found != number
+        ? 0
+        : static_cast<int>(found - dezenas.begin()) + 1;
 }

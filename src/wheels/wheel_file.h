@@ -52,6 +52,9 @@ std::optional<TDezenasLine> ParseDezenasLine(std::string_view line, int V);
 // The header as written before the tickets: {5, 17, 100} ⇒ "# dezenas: 05 17 100".
 std::string FormatDezenasLine(std::span<const int> dezenas);
 
+// The position (1-based) of `number` among the player's numbers, ascending; 0 when it is not one.
+int DezenaPosition(int number, std::span<const int> dezenas);
+
 // The ticket as FormatTicket writes it, with the player's numbers when `dezenas` holds one per
 // position: {1, 3} with {05, 17, 33} ⇒ "05-33".
 std::string FormatTicketWith(const TTicket& ticket, std::span<const int> dezenas);

@@ -522,7 +522,7 @@ void TFechamentosWindowTest::everyControlIsNamedForScreenReaders()
         = QAccessible::queryAccessibleInterface(m_window->ResultArea)->textInterface();
     QVERIFY(result);
     QCOMPARE(result->text(0, result->characterCount()),
-        QStringLiteral("Não há cartelas para exportar."));
+        QStringLiteral("Não há cartelas para exportar ou imprimir."));
 }
 
 void TFechamentosWindowTest::numbersAreChosenOnTheGrid()
