@@ -322,6 +322,14 @@ void TFechamentosWindow::PrintClick()
     QPrintDialog dialog(&printer, this);
     if (dialog.exec() != QDialog::Accepted)
         return;
+    // The sheets are laid out for the slip's grid on A4: on other paper the last rows would be
+    // cut off.
+    if (printer.pageLayout().pageSize().id() != QPageSize::A4
+        || printer.pageLayout().orientation() != QPageLayout::Portrait) {
+        ShowResult(QStringLiteral("As folhas são feitas para papel A4 em pé: escolha A4, retrato, "
+                                  "e imprima de novo."));
+        return;
+    }
     ShowResult(PaintWheelSheets(printer, *sheet)
             ? QStringLiteral("%1 %2 para a impressora.")
                   .arg(FormatTicketCount(sheet->tickets.size()),
