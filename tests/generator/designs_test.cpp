@@ -43,14 +43,14 @@ TEST(KnownDesigns, HoldTheGolayFamilyAndThePlanes)
     } expected[] = { { 5, 8, 24, 759 }, { 4, 7, 23, 253 }, { 3, 6, 22, 77 }, { 2, 5, 21, 21 },
         { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
         { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 } };
-    for (const auto& [t, k, v, blocks] : expected) {
+    for (const auto& system : expected) {
         const auto& designs = KnownDesigns();
         EXPECT_TRUE(std::any_of(designs.begin(), designs.end(),
-            [&](const TDesign& design) {
-                return design.t == t && design.k == k && design.v == v
-                    && design.blocks.size() == blocks;
+            [&system](const TDesign& design) {
+                return design.t == system.t && design.k == system.k && design.v == system.v
+                    && design.blocks.size() == system.blocks;
             }))
-            << "S(" << t << "," << k << "," << v << ")";
+            << "S(" << system.t << "," << system.k << "," << system.v << ")";
     }
 }
 
