@@ -2,6 +2,7 @@
 #include "cli/companion.h"
 
 #include "cli/batch.h"
+#include "cli/command_line.h"
 #include "cli/generate_command.h"
 #include "cli/line_reader.h"
 #include "cli/quadruple.h"
@@ -88,11 +89,6 @@ Códigos de saída:
   64  uso incorreto
   130 interrompido (Ctrl+C ou SIGTERM; gerar escreve antes o melhor fechamento)
 )";
-
-void Write(std::FILE* stream, std::string_view text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 // What was wrong in one line, then the usage text.
 int UsageError(const std::string& reason)

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/generate_command.h"
 
+#include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
 #include "cli/wheel_commands.h"
@@ -26,11 +27,6 @@ namespace {
 
 constexpr double LongestSearch = 366.0 * 86400; // seconds
 
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 struct TGenerateArgs {
     std::vector<std::string_view> quadruple;
     std::optional<std::string_view> seconds, target, seed, steps;
@@ -40,21 +36,10 @@ struct TGenerateArgs {
 std::variant<TGenerateArgs, std::string> SplitArgs(std::span<const std::string_view> args)
 {
     TGenerateArgs split;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::optional<std::string_view>* value = args[i] == "--tempo" ? &split.seconds
-            : args[i] == "--cartelas"                                 ? &split.target
-            : args[i] == "--semente"                                  ? &split.seed
-            : args[i] == "--passos"                                   ? &split.steps
-                                                                      : nullptr;
-        if (value == nullptr && args[i].starts_with("--"))
-            return "opção desconhecida: " + std::string(args[i]);
-        if (value == nullptr)
-            split.quadruple.push_back(args[i]);
-        else if (i + 1 < args.size())
-            *value = args[++i];
-        else
-            return "falta o valor de " + std::string(args[i]);
-    }
+    const TValueOption options[] = { { "--tempo", &split.seconds }, { "--cartelas", &split.target },
+        { "--semente", &split.seed }, { "--passos", &split.steps } };
+    if (auto misuse = SplitOptions(args, options, split.quadruple))
+        return *misuse;
     if (split.quadruple.size() != 4)
         return "esperados 4 números, encontrados " + FormatCountGrouped(split.quadruple.size());
     return split;

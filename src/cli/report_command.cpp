@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: MIT
 #include "cli/report_command.h"
 
+#include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
 #include "cli/progress_line.h"
@@ -14,11 +15,6 @@
 namespace {
 
 constexpr std::size_t CellWidth = 7; // "100,0%" and a space
-
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
 
 // Characters, not bytes, of UTF-8 text: "combinações" is 11 wide.
 std::size_t Width(std::string_view text)

@@ -2,6 +2,7 @@
 #include "cli/result_command.h"
 
 #include "calculator/conversion.h"
+#include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/line_reader.h"
 #include "cli/wheel_commands.h"
@@ -16,11 +17,6 @@
 
 namespace {
 
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream);
-}
-
 struct TResultArgs {
     std::vector<std::string_view> wheel; // V K [FILE]
     std::optional<std::string_view> draw, contests;
@@ -30,19 +26,10 @@ struct TResultArgs {
 std::variant<TResultArgs, std::string> SplitArgs(std::span<const std::string_view> args)
 {
     TResultArgs split;
-    for (std::size_t i = 0; i < args.size(); ++i) {
-        std::optional<std::string_view>* value = args[i] == "--sorteio" ? &split.draw
-            : args[i] == "--sorteios"                                   ? &split.contests
-                                                                        : nullptr;
-        if (value == nullptr && args[i].starts_with("--"))
-            return "opção desconhecida: " + std::string(args[i]);
-        if (value == nullptr)
-            split.wheel.push_back(args[i]);
-        else if (i + 1 < args.size())
-            *value = args[++i];
-        else
-            return "falta o valor de " + std::string(args[i]);
-    }
+    const TValueOption options[]
+        = { { "--sorteio", &split.draw }, { "--sorteios", &split.contests } };
+    if (auto misuse = SplitOptions(args, options, split.wheel))
+        return *misuse;
     if (split.wheel.size() != 2 && split.wheel.size() != 3)
         return "esperados 2 números e um ARQUIVO opcional, encontrados "
             + std::to_string(split.wheel.size());

@@ -4,6 +4,7 @@
 #include "calculator/conversion.h"
 #include "calculator/matrix.h"
 #include "calculator/report.h"
+#include "cli/command_line.h"
 #include "cli/exit_codes.h"
 #include "cli/interrupt.h"
 #include "cli/line_reader.h"
@@ -22,11 +23,6 @@
 namespace {
 
 constexpr double MaxSecondsUnforced = 10 * 60;
-
-void Write(std::FILE* stream, const std::string& text)
-{
-    std::fwrite(text.data(), 1, text.size(), stream); // whole: a field's text may hold a NUL
-}
 
 // The texts as integers, or the error box's text of the first that is not one.
 std::variant<std::vector<int>, std::string> ReadIntegers(std::span<const std::string_view> texts)

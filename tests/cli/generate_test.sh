@@ -4,22 +4,7 @@
 # Usage: generate_test.sh PATH/TO/matriz-cli
 set -u
 cli=$1
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-nl=$'\n'
-
-check() { # NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name (exit $code): $(head -c 300 "$work/err")"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/harness.sh"
 
 # The wheel written: its comment line, then `size` tickets that conferir confirms.
 wheel_ok() { # V K T M SIZE LOWER
@@ -121,5 +106,4 @@ run 40 6 4 6 --passos 1
 check "a step budget too small for a wheel" eval '[ $code = 1 ] && [ ! -s "$work/out" ] &&
     grep -q "^os passos dados não bastaram para um fechamento completo; ficaram [0-9.]* sorteios descobertos na tentativa mais adiantada$" "$work/err"'
 
-echo "$passed passed, $failures failed"
-[ "$failures" = 0 ]
+finish

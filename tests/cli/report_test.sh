@@ -5,22 +5,7 @@
 set -u
 cli=$1
 data=$2
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-failures=0
-passed=0
-nl=$'\n'
-
-check() { # NAME CONDITION...
-    local name=$1
-    shift
-    if "$@"; then
-        passed=$((passed + 1))
-    else
-        echo "FAIL: $name (exit $code): $(head -c 300 "$work/err")"
-        failures=$((failures + 1))
-    fi
-}
+source "$(dirname "$0")/harness.sh"
 
 run() {
     "$cli" relatorio "$@" >"$work/out" 2>"$work/err"
@@ -96,5 +81,4 @@ for signal in INT TERM; do
         grep -qx "interrompido após [0-9.]* de 614.429.672 combinações; escritas só as linhas completas" "$work/err"'
 done
 
-echo "$passed passed, $failures failed"
-[ "$failures" = 0 ]
+finish
