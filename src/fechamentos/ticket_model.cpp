@@ -12,10 +12,14 @@
 
 #include <algorithm>
 
+QString Grouped(TUInt128 value)
+{
+    return QString::fromStdString(FormatCountGrouped(value));
+}
+
 QString FormatTicketCount(std::size_t count)
 {
-    const QString number = QString::fromStdString(FormatCountGrouped(TUInt128(count)));
-    return count == 1 ? QStringLiteral("1 cartela") : number + QStringLiteral(" cartelas");
+    return count == 1 ? QStringLiteral("1 cartela") : Grouped(count) + QStringLiteral(" cartelas");
 }
 
 // A change of rows or columns, announced even while a caller blocks the model's signals (to keep

@@ -5,12 +5,16 @@
 // with the player's numbers in place of the positions when they are set (see dezenas.h). While a
 // draw is set, its numbers are marked on the tickets and a last column, "Acertos", counts them.
 
+#include "wheels/counts.h"
 #include "wheels/ticket.h"
 
 #include <QAbstractTableModel>
 
 #include <optional>
 #include <vector>
+
+// A count as the window writes it, its digits grouped: 3268760 ⇒ "3.268.760".
+QString Grouped(TUInt128 value);
 
 // A number of tickets as the window writes it: 1 ⇒ "1 cartela", 3727 ⇒ "3.727 cartelas".
 QString FormatTicketCount(std::size_t count);

@@ -33,11 +33,6 @@ constexpr double Dots(double mm)
     return mm * Dpi / 25.4;
 }
 
-QString Grouped(std::size_t value)
-{
-    return QString::fromStdString(FormatCountGrouped(value));
-}
-
 QFont TitleFont()
 {
     QFont font;

@@ -28,7 +28,6 @@ namespace {
 const QString WheelFilter = QStringLiteral("Fechamentos (*.txt);;Todos os arquivos (*)");
 // Smaller files are read at once: their reading takes less than a blink.
 constexpr qint64 LargeWheelFileBytes = 1024 * 1024;
-constexpr int ProgressSteps = 1000;
 
 } // namespace
 

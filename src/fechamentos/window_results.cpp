@@ -22,13 +22,7 @@
 
 namespace {
 
-constexpr int ProgressSteps = 1000;
 constexpr qint64 MaxContestFileBytes = 1024 * 1024;
-
-QString Grouped(TUInt128 value)
-{
-    return QString::fromStdString(FormatCountGrouped(value));
-}
 
 QString PointsHeader(int hits)
 {

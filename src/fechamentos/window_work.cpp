@@ -26,14 +26,8 @@
 
 namespace {
 
-constexpr int ProgressSteps = 1000;
 // The companion's limit without --forcar: longer checks are asked about first.
 constexpr double LongCheckSeconds = 600;
-
-QString Grouped(TUInt128 value)
-{
-    return QString::fromStdString(FormatCountGrouped(value));
-}
 
 // The least number of tickets the wheel can have, when it fits a size_t; 0 otherwise.
 std::size_t LowerBound(const TMatrixParams& wheel)

@@ -10,6 +10,9 @@
 #include <exception>
 #include <optional>
 
+// The progress bar's range for work that reports the share done.
+inline constexpr int ProgressSteps = 1000;
+
 // The work's result; an exception from the core (memory running out) stays on this side of the
 // event loop and comes back as its text.
 template<class T> std::optional<T> TakeResult(const QFutureWatcher<T>& watcher, QString& failure)
