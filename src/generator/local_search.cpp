@@ -53,6 +53,8 @@ TWheelSearch::TWheelSearch(const TMatrixParams& wheel, const TDrawIndex& draws, 
     , m_counts(wheel, draws, m_weights)
     , m_tabu(m_V)
 {
+    if (TNearIndex::Fits(wheel))
+        m_near.emplace(wheel);
 }
 
 std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
@@ -231,11 +233,19 @@ void TWheelSearch::AddTicket(TTicket ticket)
     m_tickets.push_back(ticket);
     m_tabu.Added(m_tickets.size());
     m_counts.Add(ticket);
+    if (m_near)
+        m_near->Add(ticket, static_cast<std::uint32_t>(m_tickets.size() - 1));
 }
 
 void TWheelSearch::RemoveTicket(std::size_t index)
 {
     m_counts.Remove(m_tickets, index);
+    if (m_near) {
+        const auto last = static_cast<std::uint32_t>(m_tickets.size() - 1);
+        m_near->Remove(m_tickets[index], static_cast<std::uint32_t>(index));
+        if (index != last)
+            m_near->Move(m_tickets[last], last, static_cast<std::uint32_t>(index));
+    }
     m_tickets[index] = m_tickets.back();
     m_tickets.pop_back();
     m_tabu.Removed(index);
@@ -256,6 +266,8 @@ std::int64_t TWheelSearch::SwapScore(TTicket ticket, int out, int in) const
 void TWheelSearch::Swap(std::size_t index, int out, int in)
 {
     m_counts.Swap(m_tickets[index], index, out, in);
+    if (m_near)
+        m_near->Swap(m_tickets[index], static_cast<std::uint32_t>(index), out, in);
     m_tickets[index] = (m_tickets[index] & ~TTicket::Of(out)) | TTicket::Of(in);
 }
 
@@ -289,17 +301,8 @@ void TWheelSearch::Step()
 void TWheelSearch::SwapStep(std::uint32_t hole)
 {
     const TTicket draw = m_draws.Unrank(hole);
-
-    // The tickets nearest to covering the hole; each swap brings one of its numbers in.
     std::vector<std::size_t> nearest;
-    int closest = -1;
-    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
-        const int shared = SetSize(m_tickets[i] & draw);
-        if (shared > closest)
-            closest = shared, nearest.clear();
-        if (shared == closest)
-            nearest.push_back(i);
-    }
+    const int closest = NearestTickets(draw, nearest);
     const auto outs = static_cast<std::uint64_t>(m_K - closest);
     const auto ins = static_cast<std::uint64_t>(m_M - closest);
     const std::uint64_t swaps = nearest.size() * outs * ins;
@@ -321,6 +324,26 @@ void TWheelSearch::SwapStep(std::uint32_t hole)
     m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
 }
 
+// The tickets nearest to covering the hole, and how many of its numbers they hold; each swap
+// brings one of its numbers in. Those holding T − 1 come from the index where it pays.
+int TWheelSearch::NearestTickets(TTicket draw, std::vector<std::size_t>& nearest) const
+{
+    if (m_near && m_tickets.size() > m_near->Lookups()) {
+        m_near->ForEachNear(draw, [&nearest](std::uint32_t place) { nearest.push_back(place); });
+        if (!nearest.empty())
+            return m_T - 1;
+    }
+    int closest = -1;
+    for (std::size_t i = 0; i < m_tickets.size(); ++i) {
+        const int shared = SetSize(m_tickets[i] & draw);
+        if (shared > closest)
+            closest = shared, nearest.clear();
+        if (shared == closest)
+            nearest.push_back(i);
+    }
+    return closest;
+}
+
 std::uint64_t TWheelSearch::Gain(TTicket ticket)
 {
     m_greedyWork += m_ticketCost;
@@ -336,6 +359,7 @@ std::uint64_t TWheelSearch::Gain(TTicket ticket)
 void TWheelSearch::CheckCounts() const
 {
     assert(m_counts.CountsOf(m_tickets));
+    assert(!m_near || m_near->Lists(m_tickets));
 }
 
 // The set grown to K numbers, one at a time, each the one whose draws weigh most uncovered.

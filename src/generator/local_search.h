@@ -7,19 +7,24 @@
 // least and repairs the holes, one at random at a time, by single-number swaps (a number out of a
 // ticket that holds T − 1 of the hole's numbers, the missing one in) that leave fewest draws
 // uncovered, with a tabu list against undoing a swap at once. A swap touches only the draws
-// whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. (Weighing the
-// swaps themselves by the holes' weights was tried, alone or to break ties: it drifts into ever
-// more holes on large wheels, and gained nothing on small ones.)
+// whose meet with the ticket crosses T: C(K−1, T−1)·C(V−K−1, M−T) of each kind. The tickets
+// holding T − 1 of a hole's numbers come from an index of their (T − 1)-sets (near_index.h).
+// (Weighing the swaps themselves by the holes' weights was tried, alone or to break ties, and
+// again with the heaviest of four holes sampled: it drifts into ever more holes on large wheels,
+// 25-06-04-04 from 4 to 431 in 6,000 steps, and 30-06-04-04 in 10 s ended at 2,687–2,692 tickets
+// against 2,625–2,635; it gained nothing on small ones.)
 
 #include "calculator/matrix.h"
 #include "generator/draw_counts.h"
 #include "generator/draw_index.h"
 #include "generator/hole_weights.h"
+#include "generator/near_index.h"
 #include "generator/tabu_list.h"
 
 #include <chrono>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <random>
 #include <span>
 #include <stop_token>
@@ -89,6 +94,7 @@ private:
     void Swap(std::size_t index, int out, int in);
     std::uint32_t PickUncovered();
     void SwapStep(std::uint32_t hole);
+    int NearestTickets(TTicket draw, std::vector<std::size_t>& nearest) const;
     std::uint64_t Gain(TTicket ticket);
     TTicket Extended(TTicket numbers);
     void CheckCounts() const;
@@ -105,5 +111,6 @@ private:
     std::vector<TTicket> m_tickets;
     THoleWeights m_weights; // per draw
     TDrawCounts m_counts;
+    std::optional<TNearIndex> m_near; // where it fits
     TTabuList m_tabu;
 };
