@@ -18,7 +18,6 @@ bool TNearIndex::Fits(const TMatrixParams& wheel)
 
 TNearIndex::TNearIndex(const TMatrixParams& wheel)
     : m_T(wheel.T)
-    , m_K(wheel.K)
     , m_subsets(wheel.V, wheel.T - 1)
     , m_lookups(static_cast<std::uint64_t>(Binomial(wheel.M, wheel.T - 1)))
     , m_holders(m_subsets.Count())

@@ -49,7 +49,7 @@ private:
     void Enter(TTicket subset, std::uint32_t place);
     void Leave(TTicket subset, std::uint32_t place);
 
-    int m_T, m_K;
+    int m_T;
     TDrawIndex m_subsets; // the (T − 1)-sets of 1..V
     std::uint64_t m_lookups;
     std::vector<std::vector<std::uint32_t>> m_holders; // per (T − 1)-set: the tickets' places
