@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "generator/designs.h"
 
+#include "generator/difference_families.h"
+#include "generator/finite_field.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -69,10 +72,11 @@ TDesign TernaryGolay()
     return design;
 }
 
-// The lines of the projective plane over GF(q), q prime: the points are the vectors (1, a, b),
-// (0, 1, b) and (0, 0, 1); a line is the points orthogonal to one of them.
-TDesign ProjectivePlane(int q)
+// The lines of the projective plane over GF(q): the points are the vectors (1, a, b), (0, 1, b)
+// and (0, 0, 1); a line is the points orthogonal to one of them.
+TDesign ProjectivePlane(const TFiniteField& field)
 {
+    const int q = field.Order();
     std::vector<std::array<int, 3>> points;
     for (int a = 0; a < q; ++a)
         for (int b = 0; b < q; ++b)
@@ -80,27 +84,32 @@ TDesign ProjectivePlane(int q)
     for (int b = 0; b < q; ++b)
         points.push_back({ 0, 1, b });
     points.push_back({ 0, 0, 1 });
+    const auto product = [&field](const std::array<int, 3>& x, const std::array<int, 3>& y) {
+        return field.Add(field.Add(field.Multiply(x[0], y[0]), field.Multiply(x[1], y[1])),
+            field.Multiply(x[2], y[2]));
+    };
     TDesign design { 2, q + 1, int(points.size()), {} };
     for (const auto& line : points) {
         TTicket block;
         for (std::size_t p = 0; p < points.size(); ++p)
-            if ((line[0] * points[p][0] + line[1] * points[p][1] + line[2] * points[p][2]) % q == 0)
+            if (product(line, points[p]) == 0)
                 block |= TTicket::Of(int(p));
         design.blocks.push_back(block);
     }
     return design;
 }
 
-// The lines of the affine plane over GF(q), q prime: y = m·x + b and x = c, the point (x, y)
-// being the number q·x + y.
-TDesign AffinePlane(int q)
+// The lines of the affine plane over GF(q): y = m·x + b and x = c, the point (x, y) being the
+// number q·x + y.
+TDesign AffinePlane(const TFiniteField& field)
 {
+    const int q = field.Order();
     TDesign design { 2, q, q * q, {} };
     for (int m = 0; m < q; ++m)
         for (int b = 0; b < q; ++b) {
             TTicket line;
             for (int x = 0; x < q; ++x)
-                line |= TTicket::Of(q * x + (m * x + b) % q);
+                line |= TTicket::Of(q * x + field.Add(field.Multiply(m, x), b));
             design.blocks.push_back(line);
         }
     for (int c = 0; c < q; ++c) {
@@ -188,6 +197,59 @@ TDesign DoubledQuadruples(const TDesign& design)
     return doubled;
 }
 
+// The translates mod v of each base block: v of a full one, v/k of the short one.
+TDesign Developed(int v, int k, const std::vector<std::vector<int>>& family)
+{
+    TDesign design { 2, k, v, {} };
+    for (const auto& base : family) {
+        const bool isShort = base.size() > 1 && base[1] * k == v;
+        for (int shift = 0; shift < (isShort ? v / k : v); ++shift) {
+            TTicket block;
+            for (const int x : base)
+                block |= TTicket::Of((x + shift) % v);
+            design.blocks.push_back(block);
+        }
+    }
+    return design;
+}
+
+// Cyclic S(2, 4, v) whose search takes a millisecond or two, within this many blocks tried.
+constexpr long CyclicSearchBudget = 20000;
+constexpr std::array<int, 5> SearchedCyclicQuadruples { 37, 40, 49, 52, 61 };
+
+// Families that the same search finds first, in the same order, but only after ten milliseconds
+// or more each: written out here rather than searched at every start. The designs' test
+// checks every pair of each system once.
+struct TStatedFamily {
+    int v, k;
+    std::vector<std::vector<int>> family;
+};
+
+const std::vector<TStatedFamily>& StatedFamilies()
+{
+    static const std::vector<TStatedFamily> families {
+        { 64, 4,
+            { { 0, 1, 3, 7 }, { 0, 5, 17, 39 }, { 0, 8, 21, 41 }, { 0, 9, 19, 37 },
+                { 0, 11, 26, 40 }, { 0, 16, 32, 48 } } },
+        { 73, 4,
+            { { 0, 1, 3, 7 }, { 0, 5, 13, 29 }, { 0, 9, 27, 47 }, { 0, 10, 31, 50 },
+                { 0, 11, 28, 43 }, { 0, 12, 34, 48 } } },
+        { 76, 4,
+            { { 0, 1, 3, 7 }, { 0, 5, 13, 28 }, { 0, 9, 33, 44 }, { 0, 10, 31, 49 },
+                { 0, 12, 29, 54 }, { 0, 14, 30, 50 }, { 0, 19, 38, 57 } } },
+        { 41, 5, { { 0, 1, 4, 11, 29 }, { 0, 2, 8, 17, 22 } } },
+        { 61, 5, { { 0, 1, 3, 13, 34 }, { 0, 4, 9, 23, 45 }, { 0, 6, 17, 24, 32 } } },
+        { 65, 5,
+            { { 0, 1, 3, 31, 45 }, { 0, 4, 10, 19, 57 }, { 0, 5, 16, 41, 48 },
+                { 0, 13, 26, 39, 52 } } },
+        { 91, 6, { { 0, 1, 3, 7, 25, 38 }, { 0, 5, 20, 32, 46, 75 }, { 0, 8, 17, 47, 57, 80 } } },
+        { 91, 7,
+            { { 0, 1, 4, 16, 23, 64, 74 }, { 0, 2, 8, 32, 37, 46, 57 },
+                { 0, 13, 26, 39, 52, 65, 78 } } },
+    };
+    return families;
+}
+
 std::vector<TDesign> BuildDesigns()
 {
     std::vector<TDesign> designs;
@@ -196,10 +258,13 @@ std::vector<TDesign> BuildDesigns()
         designs.push_back(Derived(designs.back()));
     designs.push_back(TernaryGolay());
     designs.push_back(Derived(designs.back()));
-    for (const int q : { 2, 3, 5, 7, 11 }) {
+    for (int q = 2; q * q <= MaxWheelNumbers; ++q) {
+        const std::optional<TFiniteField> field = TFiniteField::OfOrder(q);
+        if (!field)
+            continue;
         if (q * q + q + 1 <= MaxWheelNumbers)
-            designs.push_back(ProjectivePlane(q));
-        designs.push_back(AffinePlane(q));
+            designs.push_back(ProjectivePlane(*field));
+        designs.push_back(AffinePlane(*field));
     }
     designs.push_back({ 2, 3, 3, { AllNumbers(3) } });
     for (int n = 1; 6 * n + 1 <= MaxWheelNumbers; ++n) {
@@ -207,6 +272,11 @@ std::vector<TDesign> BuildDesigns()
         if (6 * n + 3 <= MaxWheelNumbers)
             designs.push_back(BoseTriples(n));
     }
+    for (const int v : SearchedCyclicQuadruples)
+        if (const auto family = CyclicDifferenceFamily(v, 4, CyclicSearchBudget))
+            designs.push_back(Developed(v, 4, *family));
+    for (const TStatedFamily& stated : StatedFamilies())
+        designs.push_back(Developed(stated.v, stated.k, stated.family));
     designs.push_back({ 3, 4, 4, { AllNumbers(4) } });
     while (2 * designs.back().v <= MaxWheelNumbers)
         designs.push_back(DoubledQuadruples(designs.back()));

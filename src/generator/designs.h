@@ -8,9 +8,12 @@
 //
 // Built here: from the binary Golay code, S(5, 8, 24) and the systems derived from it, S(4, 7,
 // 23), S(3, 6, 22) and S(2, 5, 21); from the ternary Golay code, S(5, 6, 12) and S(4, 5, 11);
-// the projective planes S(2, q + 1, q² + q + 1) and the affine planes S(2, q, q²) of prime order
-// q; the Steiner triple systems S(2, 3, v) for v ≡ 1 or 3 (mod 6); and the quadruple systems
-// S(3, 4, 2ⁿ) by doubling.
+// the projective planes S(2, q + 1, q² + q + 1) and the affine planes S(2, q, q²) over GF(q) for
+// every prime power q that fits (finite_field.h: orders 2 to 11, 4, 8 and 9 among them); cyclic
+// systems from difference families (difference_families.h), S(2, 4, v) for v = 37, 40, 49, 52,
+// 61, 64, 73, 76, S(2, 5, v) for v = 41, 61, 65, S(2, 6, 91) and S(2, 7, 91); the Steiner
+// triple systems S(2, 3, v) for v ≡ 1 or 3 (mod 6); and the quadruple systems S(3, 4, 2ⁿ) by
+// doubling. The planner (planner.h) folds them and combines them with smaller wheels.
 
 #include "calculator/matrix.h"
 #include "wheels/ticket.h"

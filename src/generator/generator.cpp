@@ -2,8 +2,8 @@
 #include "generator/generator.h"
 
 #include "coverage/parts.h"
-#include "generator/designs.h"
 #include "generator/local_search.h"
+#include "generator/planner.h"
 #include "generator/search_run.h"
 #include "generator/splits.h"
 #include "wheels/bounds.h"
@@ -138,7 +138,7 @@ bool AtTheBound(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
 std::vector<TTicket> StartingWheel(const TMatrixParams& wheel, const TPhases& phases,
     TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
 {
-    std::vector<TTicket> designed = DesignWheel(wheel);
+    std::vector<TTicket> designed = PlannedWheel(wheel);
     if (AtTheBound(designed, wheel))
         return designed;
     std::vector<TTicket> greedy = GreedyWheel(wheel, phases, hurry, deadline, finishQuickly);
@@ -169,8 +169,8 @@ TSplitChoice ChosenSplit(
         return {};
     // A part that a design answers outright costs no search: such splits are weighed first.
     std::stable_partition(splits.begin(), splits.end(), [](const TWheelSplit& split) {
-        return AtTheBound(DesignWheel(split.first), split.first)
-            || AtTheBound(DesignWheel(split.second), split.second);
+        return AtTheBound(PlannedWheel(split.first), split.first)
+            || AtTheBound(PlannedWheel(split.second), split.second);
     });
     const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
@@ -178,7 +178,7 @@ TSplitChoice ChosenSplit(
     if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
         choice.wholeStart = StartingWheel(wheel, phases, until, phases.deadline);
     else
-        choice.wholeStart = DesignWheel(wheel);
+        choice.wholeStart = PlannedWheel(wheel);
     if (!choice.wholeStart.empty())
         smallest = choice.wholeStart.size();
     std::optional<TChosenSplit>& chosen = choice.chosen;
@@ -243,7 +243,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         return { AllNumbers(wheel.K) };
 
     // A design with as few tickets as any wheel can have needs no search.
-    if (std::vector<TTicket> designed = DesignWheel(wheel); AtTheBound(designed, wheel))
+    if (std::vector<TTicket> designed = PlannedWheel(wheel); AtTheBound(designed, wheel))
         return designed;
 
     const auto start = TClock::now();
@@ -256,7 +256,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         // A design starts the search where the greedy wheel is no smaller, or, when none was
         // built, where it comes near the bound; a stop while the splits were weighed leaves the
         // whole's starting wheel as the best.
-        std::vector<TTicket> known = DesignWheel(searched);
+        std::vector<TTicket> known = PlannedWheel(searched);
         const bool seeded = !known.empty()
             && (choice.wholeStart.empty() ? static_cast<double>(known.size())
                         <= static_cast<double>(LowerBound(searched)) * DesignSeedSlack

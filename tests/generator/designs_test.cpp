@@ -35,14 +35,17 @@ TEST(KnownDesigns, AreSteinerSystems)
     }
 }
 
-TEST(KnownDesigns, HoldTheGolayFamilyAndThePlanes)
+// The planes over GF(4), GF(8) and GF(9) as well as the prime orders, and cyclic systems.
+TEST(KnownDesigns, HoldTheGolayFamilyThePlanesAndTheCyclicSystems)
 {
     const struct {
         int t, k, v;
         std::size_t blocks;
     } expected[] = { { 5, 8, 24, 759 }, { 4, 7, 23, 253 }, { 3, 6, 22, 77 }, { 2, 5, 21, 21 },
         { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
-        { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 } };
+        { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 }, { 2, 5, 21, 21 }, { 2, 4, 16, 20 },
+        { 2, 9, 73, 73 }, { 2, 10, 91, 91 }, { 2, 9, 81, 90 }, { 2, 4, 37, 111 }, { 2, 4, 40, 130 },
+        { 2, 5, 41, 82 }, { 2, 5, 61, 183 }, { 2, 6, 91, 273 }, { 2, 7, 91, 195 } };
     for (const auto& system : expected) {
         const auto& designs = KnownDesigns();
         EXPECT_TRUE(std::any_of(designs.begin(), designs.end(),

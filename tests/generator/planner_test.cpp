@@ -1,0 +1,59 @@
+// SPDX-License-Identifier: MIT
+#include "coverage/coverage.h"
+#include "generator/planner.h"
+
+#include <algorithm>
+#include <gtest/gtest.h>
+
+namespace {
+
+struct TPlannedCase {
+    TMatrixParams wheel;
+    std::size_t most; // what the rules give: exact where a design or trivial cell answers
+    std::size_t least;
+};
+
+class PlannedWheelTest : public testing::TestWithParam<TPlannedCase> { };
+
+// Every plan keeps the guarantee with tickets of K numbers over 1..V, none repeated.
+TEST_P(PlannedWheelTest, KeepsTheGuaranteeWithinItsSize)
+{
+    const TPlannedCase& planned = GetParam();
+    const TMatrixParams& wheel = planned.wheel;
+    std::vector<TTicket> tickets = PlannedWheel(wheel);
+    EXPECT_LE(tickets.size(), planned.most);
+    EXPECT_GE(tickets.size(), planned.least);
+    for (const TTicket& ticket : tickets) {
+        EXPECT_EQ(ticket, ticket & AllNumbers(wheel.V));
+        EXPECT_EQ(SetSize(ticket), wheel.K);
+    }
+    EXPECT_EQ(CheckCoverage(tickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
+    std::sort(tickets.begin(), tickets.end());
+    EXPECT_EQ(std::adjacent_find(tickets.begin(), tickets.end()), tickets.end());
+}
+
+INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
+    testing::Values(TPlannedCase { { 22, 6, 3, 3 }, 77, 77 }, // S(3, 6, 22)
+        TPlannedCase { { 13, 4, 2, 2 }, 13, 13 }, // the plane of order 3
+        TPlannedCase { { 16, 4, 2, 2 }, 20, 20 }, // the affine plane over GF(4)
+        TPlannedCase { { 41, 5, 2, 2 }, 82, 82 }, // cyclic
+        TPlannedCase { { 30, 6, 1, 5 }, 5, 5 }, // tickets over the first 26 numbers
+        TPlannedCase { { 10, 8, 4, 6 }, 1, 1 }, // any ticket shares 4 with any draw
+        // Unions and added points: S(3, 6, 22) beside smaller coverings of the other five.
+        TPlannedCase { { 27, 6, 3, 3 }, 219, 1 },
+        TPlannedCase { { 27, 6, 3, 4 }, 219, 1 }, // the covering's stronger guarantee
+        TPlannedCase { { 25, 5, 3, 3 }, 383, 1 },
+        TPlannedCase { { 49, 6, 3, 6 }, 286, 1 }, // a lottery split of planned parts
+        TPlannedCase { { 25, 15, 11, 15 }, 2621, 1 })); // through the inverted matrix
+
+// Quadruples out of range, or that no ticket list covers, get no wheel rather than a fault.
+TEST(PlannedWheel, RefusesWhatCannotBePlanned)
+{
+    for (const TMatrixParams& wheel : { TMatrixParams { 10, 3, 4, 4 },
+             TMatrixParams { 129, 6, 3, 3 }, TMatrixParams { 10, 0, 0, 1 },
+             TMatrixParams { 10, 11, 2, 2 }, TMatrixParams { 10, 3, -1, 2 },
+             TMatrixParams { 10, 3, 2, 11 }, TMatrixParams { 10, 6, 5, 4 } })
+        EXPECT_TRUE(PlannedWheel(wheel).empty()) << wheel.V << " " << wheel.K;
+}
+
+} // namespace
