@@ -2,6 +2,7 @@
 # SPDX-License-Identifier: MIT
 # Every wheel of the catalogue keeps the guarantee of its cell: its name is a cell (V-K-T-M.txt,
 # two digits each), its comment line names the same cell and its size, and conferir confirms it.
+# And the companion finds the catalogue staged in its build.
 # Usage: catalogue_test.sh PATH/TO/matriz-cli PATH/TO/catalogo
 set -u
 cli=$1
@@ -27,5 +28,12 @@ for file in "${files[@]}"; do
     code=$?
     check "$name: conferir confirms the guarantee" eval '[ $code = 0 ] && grep -qx "garantia confirmada" "$work/out"'
 done
+
+# The companion built beside them finds the staged copy by the rule installed programs follow:
+# 10-06-03-06's wheel is at the lower bound, so it is the answer as it is.
+env -u MATRIZ_CATALOGO "$cli" gerar 10 6 3 6 --passos 1 >"$work/out" 2>"$work/err"
+code=$?
+check "the built companion answers with the staged catalogue" \
+    eval '[ $code = 0 ] && head -n 1 "$work/out" | grep -q ", do catálogo$"'
 
 finish
