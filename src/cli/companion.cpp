@@ -30,7 +30,7 @@ constexpr std::string_view Usage = R"(Uso: matriz-cli V K T M
      matriz-cli limite V K T M
      matriz-cli relatorio [--contagens] V K T M [ARQUIVO|-]
      matriz-cli gerar V K T M [--tempo S] [--cartelas N] [--semente N]
-                              [--passos N]
+                              [--passos N] [--sem-catalogo]
      matriz-cli resultado V K [ARQUIVO|-] --sorteio "N N ..." | --sorteios ARQ
      matriz-cli --help | --version
 
@@ -65,7 +65,9 @@ as cartelas vêm escritas com elas):
             t = K a 1 (V até 128); --contagens escreve as contagens exatas
   gerar     procura o menor fechamento que consegue em S segundos (--tempo,
             10 por padrão) e o escreve, conferido, depois de uma linha de
-            comentário; --cartelas N para no primeiro com até N cartelas;
+            comentário; quando o catálogo de fechamentos prontos tem o
+            fechamento, começa dele e procura um menor (--sem-catalogo não
+            o usa); --cartelas N para no primeiro com até N cartelas;
             --semente e --passos (um limite de passos no lugar do tempo)
             repetem uma busca; Ctrl+C escreve o melhor encontrado até ali
   resultado confere nas cartelas um sorteio (--sorteio "04 12 19 33 45 58")

@@ -7,6 +7,7 @@
 #include "cli/wheel_commands.h"
 #include "generator/generator.h"
 #include "wheels/bounds.h"
+#include "wheels/catalogue.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,6 +15,7 @@
 #include <csignal>
 #include <cstdio>
 #include <ctime>
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -30,6 +32,7 @@ constexpr double LongestSearch = 366.0 * 86400; // seconds
 struct TGenerateArgs {
     std::vector<std::string_view> quadruple;
     std::optional<std::string_view> seconds, target, seed, steps;
+    bool catalogue = true; // --sem-catalogo turns it off
 };
 
 // The four texts and the options' values, anywhere on the line; what is wrong on a misuse.
@@ -38,7 +41,13 @@ std::variant<TGenerateArgs, std::string> SplitArgs(std::span<const std::string_v
     TGenerateArgs split;
     const TValueOption options[] = { { "--tempo", &split.seconds }, { "--cartelas", &split.target },
         { "--semente", &split.seed }, { "--passos", &split.steps } };
-    if (auto misuse = SplitOptions(args, options, split.quadruple))
+    std::vector<std::string_view> rest;
+    for (const std::string_view arg : args)
+        if (arg == "--sem-catalogo")
+            split.catalogue = false;
+        else
+            rest.push_back(arg);
+    if (auto misuse = SplitOptions(rest, options, split.quadruple))
         return *misuse;
     if (split.quadruple.size() != 4)
         return "esperados 4 números, encontrados " + FormatCountGrouped(split.quadruple.size());
@@ -138,6 +147,25 @@ std::function<void(const TGenerateProgress&)> ProgressLine(const TGenerateOption
     };
 }
 
+// The folder of the running executable; empty when the system does not say.
+std::filesystem::path ExecutableDirectory()
+{
+    std::error_code error;
+    const std::filesystem::path executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    return error ? std::filesystem::path() : executable.parent_path();
+}
+
+// Whether the answer is the catalogued wheel itself: nothing smaller was found.
+bool FromCatalogue(const TGenerateOptions& options, const TGenerateResult& result)
+{
+    if (options.known.empty())
+        return false;
+    std::vector<TTicket> known = options.known;
+    std::sort(known.begin(), known.end(), ByNumbers);
+    known.erase(std::unique(known.begin(), known.end()), known.end());
+    return known == result.tickets;
+}
+
 int WriteWheel(
     const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
 {
@@ -164,7 +192,8 @@ int WriteWheel(
     const std::string size = FormatCountGrouped(result.tickets.size());
     Write(stdout,
         "# " + FormatMatrix(wheel) + ": " + size + " cartelas, garantia conferida (mínimo ≥ "
-            + GroupDigits(bounds.bounds[bounds.best].tickets) + ")\n");
+            + GroupDigits(bounds.bounds[bounds.best].tickets) + ")"
+            + (FromCatalogue(options, result) ? ", do catálogo" : "") + "\n");
     for (const TTicket& ticket : result.tickets)
         Write(stdout, FormatTicket(ticket) + "\n");
     if (result.interrupted) {
@@ -209,6 +238,10 @@ std::variant<int, std::string> RunGenerateCommand(std::span<const std::string_vi
     TGenerateOptions& chosen = std::get<TGenerateOptions>(options);
     chosen.stop = signals.Token();
     chosen.progress = ProgressLine(chosen);
+    // A ready wheel answers at once; the search then looks for a smaller one.
+    if (split->catalogue)
+        chosen.known = CatalogueWheel(CatalogueDirectory(ExecutableDirectory()), wheel)
+                           .value_or(std::vector<TTicket> {});
     const TGenerateResult result = GenerateWheel(wheel, chosen);
     signals.Writing();
     if (chosen.progress)

@@ -28,6 +28,8 @@ constexpr std::size_t SplitsWeighedInSteps = 8;
 // bound's tickets: 21-06-03-03's 77 (bound 70) does, against the greedy wheel's 95 in 3 s, and
 // 27-06-03-04's folded quadruple system of hundreds (bound 78) does not.
 constexpr double DesignSeedSlack = 1.25;
+// Seconds a known wheel's check may take before a stop request must end it.
+constexpr double KnownCheckIgnoringStop = 0.25;
 
 // Any ticket shares at least K + M − V numbers with any draw.
 bool AnyTicketCovers(const TMatrixParams& wheel)
@@ -284,11 +286,12 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         wheel, searched, shrunk.empty() || shrunk.size() >= joined.size() ? joined : shrunk);
 }
 
-TGenerateResult Generated(const TMatrixParams& wheel, const TGenerateOptions& options,
-    TGenerateCall& call, TClock::time_point deadline)
+// The search's answer, sorted, without repeats and verified, with what ended the search.
+TGenerateResult Finished(const TMatrixParams& wheel, const TGenerateOptions& options,
+    const TGenerateCall& call, std::vector<TTicket> tickets)
 {
     TGenerateResult result;
-    result.tickets = SearchedWheel(wheel, options, call, deadline);
+    result.tickets = std::move(tickets);
     std::sort(result.tickets.begin(), result.tickets.end(), ByNumbers);
     result.tickets.erase(
         std::unique(result.tickets.begin(), result.tickets.end()), result.tickets.end());
@@ -307,6 +310,53 @@ TGenerateResult Generated(const TMatrixParams& wheel, const TGenerateOptions& op
     result.targetReached
         = !result.tickets.empty() && options.target != 0 && result.tickets.size() <= options.target;
     return result;
+}
+
+TGenerateResult Generated(const TMatrixParams& wheel, const TGenerateOptions& options,
+    TGenerateCall& call, TClock::time_point deadline)
+{
+    return Finished(wheel, options, call, SearchedWheel(wheel, options, call, deadline));
+}
+
+// options.known without repeats, when it is a complete wheel of the quadruple; else nothing.
+std::vector<TTicket> CheckedKnown(const TMatrixParams& wheel, const TGenerateOptions& options)
+{
+    std::vector<TTicket> known = options.known;
+    std::sort(known.begin(), known.end());
+    known.erase(std::unique(known.begin(), known.end()), known.end());
+    const TTicket numbers = AllNumbers(wheel.V);
+    const bool shaped = !known.empty() && std::ranges::all_of(known, [&](const TTicket& ticket) {
+        return ticket.Count() == wheel.K && (ticket & ~numbers).Empty();
+    });
+    if (!shaped)
+        return {};
+    // A stop cuts short only a long check: after a quick one, a stop returns the known wheel.
+    TCoverageOptions checking;
+    if (PlanCoverage(known, wheel.V, wheel.T, wheel.M).seconds > KnownCheckIgnoringStop)
+        checking.stop = options.stop;
+    const TCoverageReport check = CheckCoverage(known, wheel.V, wheel.T, wheel.M, checking);
+    return check.interrupted || check.uncovered != 0 ? std::vector<TTicket> {} : known;
+}
+
+// The whole's search seeded with a known wheel (complemented when the inverted matrix is
+// searched); the known wheel unless the search found a smaller one. It is the best from the start,
+// and one as small as the bound or the target needs no search.
+std::vector<TTicket> BeatenKnown(const TMatrixParams& wheel, const TGenerateOptions& options,
+    TGenerateCall& call, TClock::time_point deadline, std::vector<TTicket> known)
+{
+    if (options.progress)
+        options.progress({ .best = known.size(),
+            .elapsed = std::chrono::duration<double>(TClock::now() - call.origin).count() });
+    if (AtTheBound(known, wheel) || known.size() <= options.target || options.stop.stop_requested())
+        return known;
+    TProgressReporter reporter(options, call);
+    const TMatrixParams searched = SearchedQuadruple(wheel);
+    const TPhases phases { options, call, reporter, deadline };
+    // Complements map the quadruple's tickets to the searched one's, as they map them back.
+    const std::vector<TTicket> found
+        = SearchedWhole(searched, phases, QuadrupleTickets(searched, wheel, known));
+    return found.empty() || found.size() >= known.size() ? known
+                                                         : QuadrupleTickets(wheel, searched, found);
 }
 
 } // namespace
@@ -338,6 +388,12 @@ TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions
 {
     TGenerateCall call { .origin = TClock::now() };
     const auto seconds = std::chrono::duration<double>(std::min(options.seconds, 1e9));
-    return Generated(
-        wheel, options, call, call.origin + std::chrono::duration_cast<TClock::duration>(seconds));
+    const auto deadline = call.origin + std::chrono::duration_cast<TClock::duration>(seconds);
+    std::vector<TTicket> known = options.known.empty() || AnyTicketCovers(wheel)
+        ? std::vector<TTicket> {}
+        : CheckedKnown(wheel, options);
+    if (known.empty())
+        return Generated(wheel, options, call, deadline);
+    return Finished(
+        wheel, options, call, BeatenKnown(wheel, options, call, deadline, std::move(known)));
 }

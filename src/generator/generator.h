@@ -40,6 +40,9 @@ struct TGenerateOptions {
     // Called several times a second, never two calls at once, from the searching threads or the
     // calling one, from the greedy start on. What it throws, GenerateWheel throws.
     std::function<void(const TGenerateProgress&)> progress;
+    // A complete wheel over 1..V to beat (a catalogued one): checked first and ignored when it
+    // fails; reported at once as the best, and returned when the search finds nothing smaller.
+    std::vector<TTicket> known;
 };
 
 struct TGenerateResult {

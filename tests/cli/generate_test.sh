@@ -31,6 +31,40 @@ check "--cartelas out of reach writes the best wheel" eval '[ $code = 1 ] && whe
 run 14 5 3 3 --cartelas 50 --tempo 600
 check "--cartelas within reach stops there" eval '[ $code = 0 ] && [ "$(tail -n +2 "$work/out" | wc -l)" -le 50 ]'
 
+# The catalogue of ready wheels (MATRIZ_CATALOGO points at a scratch one): its wheel answers at
+# once and is named on the comment line; --sem-catalogo leaves it aside; a damaged file, or one
+# that misses draws, is ignored without a word.
+mkdir "$work/catalogo"
+catalogued=$work/catalogo/13-06-03-03.txt
+"$cli" gerar 13 6 3 3 --semente 1 --passos 300 --sem-catalogo >"$catalogued"
+size=$(tail -n +2 "$catalogued" | wc -l)
+catalogue_run() { MATRIZ_CATALOGO=$work/catalogo run "$@"; }
+from_catalogue() {
+    head -n 1 "$work/out" | grep -q "^# 13-06-03-03: $size cartelas, garantia conferida (mínimo ≥ [0-9]*), do catálogo$" &&
+        [ "$(tail -n +2 "$work/out" | sort)" = "$(tail -n +2 "$catalogued" | sort)" ]
+}
+catalogue_run 13 6 3 3 --tempo 0.001
+check "the catalogued wheel answers" eval '[ $code = 0 ] && [ ! -s "$work/err" ] && from_catalogue'
+catalogue_run 13 6 3 3 --tempo 600 --cartelas "$size"
+check "the catalogued wheel within --cartelas ends the search" eval '[ $code = 0 ] && from_catalogue'
+catalogue_run 13 6 3 3 --passos 300 --semente 1 --sem-catalogo
+check "--sem-catalogo leaves the catalogue aside" eval '[ $code = 0 ] && ! grep -q "catálogo" "$work/out" &&
+    "$cli" conferir 13 6 3 3 "$work/out" | grep -qx "garantia confirmada"'
+damaged=( # name|text, as printf's %b writes it
+    "not a wheel|01-02-03-04-05-06\\nxx"
+    "tickets of five|01-02-03-04-05"
+    "numbers past V|01-02-03-04-05-14"
+    "a hole|$(sed -n 2p "$catalogued")"
+    "binary|\\0177ELF\\0001"
+)
+for file in "${damaged[@]}"; do
+    IFS='|' read -r name text <<<"$file"
+    printf '%b\n' "$text" >"$catalogued"
+    catalogue_run 13 6 3 3 --passos 300
+    check "a damaged catalogue file is ignored: $name" eval '[ $code = 0 ] && [ ! -s "$work/err" ] &&
+        ! grep -q "catálogo" "$work/out" && "$cli" conferir 13 6 3 3 "$work/out" | grep -qx "garantia confirmada"'
+done
+
 refusals=(
     "2|V não pode passar de 128.|129 6 3 3"
     "1|V nao pode ser menor que: K,T ou M|10 12 2 5"

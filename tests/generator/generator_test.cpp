@@ -2,6 +2,7 @@
 #include "coverage/coverage.h"
 #include "generator/generator.h"
 #include "generator/splits.h"
+#include "support/tickets.h"
 
 #include <algorithm>
 #include <chrono>
@@ -191,6 +192,92 @@ TEST(GenerateWheel, LargeQuadruplesKeepToTheTimeAndTheStop)
             EXPECT_GT(result.uncoveredLeft, 0u);
         else
             ExpectGuarantee(result.tickets, wheel);
+    }
+}
+
+// Every ticket of K numbers from 1..V: a wheel of every quadruple, and far from the smallest.
+std::vector<TTicket> EveryTicket(int V, int K)
+{
+    std::vector<TTicket> tickets;
+    for (TTicket ticket = AllNumbers(K); (ticket & ~AllNumbers(V)).Empty();
+         ticket = NextColexSet(ticket))
+        tickets.push_back(ticket);
+    return tickets;
+}
+
+const std::vector<TTicket> FanoPlane
+    = { Ticket({ 1, 2, 3 }), Ticket({ 1, 4, 5 }), Ticket({ 1, 6, 7 }), Ticket({ 2, 4, 6 }),
+          Ticket({ 2, 5, 7 }), Ticket({ 3, 4, 7 }), Ticket({ 3, 5, 6 }) };
+
+// A known wheel that nothing beats comes back as it is, reported as the best before anything
+// else: at the bound or the target without a search, and whatever wheel it is after a stop.
+TEST(GenerateWheel, AKnownWheelNothingBeatsIsTheAnswer)
+{
+    std::stop_source stopped;
+    stopped.request_stop();
+    const std::vector<TTicket> wide = EveryTicket(9, 3); // 84 tickets, the smallest has 12
+    const struct {
+        const char* name;
+        TMatrixParams wheel;
+        const std::vector<TTicket>& known;
+        std::size_t target;
+        std::stop_token stop;
+    } cases[] = {
+        { "at the bound", { 7, 3, 2, 2 }, FanoPlane, 0, {} },
+        { "at the target", { 9, 3, 2, 2 }, wide, 84, {} },
+        { "after a stop", { 9, 3, 2, 2 }, wide, 0, stopped.get_token() },
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        std::vector<std::size_t> bests;
+        const auto started = std::chrono::steady_clock::now();
+        const TGenerateResult result = GenerateWheel(c.wheel,
+            { .seconds = 600,
+                .target = c.target,
+                .stop = c.stop,
+                .progress = [&bests](const TGenerateProgress& p) { bests.push_back(p.best); },
+                .known = c.known });
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(60));
+        std::vector<TTicket> expected = c.known;
+        std::sort(expected.begin(), expected.end(), ByNumbers);
+        EXPECT_EQ(result.tickets, expected);
+        EXPECT_EQ(result.targetReached, c.target != 0);
+        ASSERT_FALSE(bests.empty());
+        EXPECT_EQ(bests.front(), c.known.size());
+    }
+}
+
+// A known wheel far from the smallest is beaten, also where the inverted matrix is searched and
+// its tickets go in as their complements.
+TEST(GenerateWheel, AKnownWheelIsBeatenWhenTheSearchCan)
+{
+    for (const TMatrixParams wheel : { TMatrixParams { 9, 3, 2, 2 }, TMatrixParams { 7, 4, 4, 5 },
+             TMatrixParams { 13, 6, 3, 3 } }) {
+        SCOPED_TRACE(FormatMatrix(wheel));
+        const std::vector<TTicket> known = EveryTicket(wheel.V, wheel.K);
+        const TGenerateResult result
+            = GenerateWheel(wheel, { .steps = 2000, .seed = 1, .threads = 2, .known = known });
+        ExpectGuarantee(result.tickets, wheel);
+        EXPECT_LT(result.tickets.size(), known.size() / 2);
+    }
+}
+
+// A known wheel that is no complete wheel of the quadruple is ignored: after a stop, the answer
+// is the greedy wheel, never the bad one.
+TEST(GenerateWheel, ABadKnownWheelIsIgnored)
+{
+    std::vector<TTicket> holed(FanoPlane.begin() + 1, FanoPlane.end());
+    std::vector<TTicket> wideTicket = FanoPlane, pastV = FanoPlane;
+    wideTicket.push_back(Ticket({ 1, 2, 4, 7 }));
+    pastV.push_back(Ticket({ 1, 2, 8 }));
+    std::stop_source stopped;
+    stopped.request_stop();
+    for (const auto& known : { holed, wideTicket, pastV }) {
+        SCOPED_TRACE(known.size());
+        const TGenerateResult result = GenerateWheel(
+            { 7, 3, 2, 2 }, { .seed = 1, .stop = stopped.get_token(), .known = known });
+        ExpectGuarantee(result.tickets, { 7, 3, 2, 2 });
+        EXPECT_NE(result.tickets.size(), known.size());
     }
 }
 

@@ -50,10 +50,14 @@ for file in usr/bin/matriz usr/share/applications/$id.desktop usr/share/metainfo
     usr/share/doc/matriz-invertida/copyright usr/share/doc/matriz-invertida/changelog.gz; do
     check "the window's package holds $file" grep -qx "$file" <(files "$window")
 done
-check "the companion's package holds exactly its program, manual and notices" \
-    test "$(files "$cli" | sort | tr '\n' ' ')" = "usr/bin/matriz-cli \
+catalogue=usr/share/matriz-invertida/catalogo
+check "the companion's package holds exactly its program, manual, notices and catalogue" \
+    test "$(files "$cli" | grep -v "^$catalogue/" | sort | tr '\n' ' ')" = "usr/bin/matriz-cli \
 usr/share/doc/matriz-invertida-cli/changelog.gz usr/share/doc/matriz-invertida-cli/copyright \
 usr/share/man/man1/matriz-cli.1.gz "
+check "the catalogue is packaged whole" \
+    diff <(files "$cli" | sed -n "s|^$catalogue/||p" | sort) \
+    <(cd "$(dirname "$0")/../../catalogo" && ls -- *.txt | sort)
 
 # Whatever the build installs goes into one of the two packages.
 cmake --install "$build" --prefix "$out/stage/usr" >/dev/null

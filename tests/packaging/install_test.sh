@@ -42,6 +42,10 @@ exec_line=$(sed -n '1,/^\[Desktop Action/ s/^Exec=//p' "$desktop")
 check "Exec names an installed program" test -x "$stage/usr/bin/${exec_line%% *}"
 check "Icon is the application id" grep -qx "Icon=$id" "$desktop"
 check "the metainfo launches the desktop entry" grep -q "<launchable type=\"desktop-id\">$id.desktop<" "$metainfo"
+# The installed companion finds the installed catalogue beside its folder: 10-06-03-06's wheel
+# is at the lower bound, so it is the answer as it is.
+check "the installed catalogue answers" sh -c "'$stage/usr/bin/matriz-cli' gerar 10 6 3 6 --passos 1 |
+    head -n 1 | grep -q ', do catálogo$'"
 check "manual page in Portuguese" sh -c "gzip -dc '$stage/usr/share/man/man1/matriz-cli.1.gz' | grep -q '^.SH CÓDIGOS DE SAÍDA'"
 
 finish
