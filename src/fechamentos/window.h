@@ -84,6 +84,7 @@ public:
     QAction* QuitAction;
     QAction* CopyAction;
     QAction* PasteAction;
+    QMenu* ReadyMenu; // the catalogue's ready wheels for the game, rebuilt when it changes
     QAction* GenerateAction;
     QAction* MirrorAction;
     QAction* CheckAction;
@@ -174,6 +175,11 @@ private:
     void ShowRecentFiles();
     bool ReadWheel(const QString& path); // OpenWheel once the unsaved tickets are seen to
     void TakeLoadedWheel(const QString& path, TLoadedWheel loaded);
+    bool ReportUnread(const QString& path, const TLoadedWheel& loaded); // true when not read
+    void ShowReadyWheels();
+    // Takes a ready wheel of the catalogue as a new untitled wheel, after asking to save
+    // unsaved tickets; the player's numbers stay as they are.
+    bool OpenReadyWheel(const TMatrixParams& wheel, const QString& path);
     void OpenFinished();
 
     std::optional<TWheelSheet> PrintableSheet();

@@ -69,6 +69,7 @@ void TFechamentosWindow::GameChanged()
     m_gridScroll->setFixedSize(grid.width() + m_gridScroll->verticalScrollBar()->sizeHint().width(),
         std::min(grid.height(), RowsShown * rowHeight));
     PriceBox->setValue(RememberedBetPrice(Game()));
+    ShowReadyWheels();
     DezenasTyped(); // numbers outside the new game are refused there
     UpdateVerdict(); // and so is a V beyond its numbers
 }

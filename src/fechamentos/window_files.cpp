@@ -128,22 +128,26 @@ void TFechamentosWindow::OpenFinished()
         close();
 }
 
-void TFechamentosWindow::TakeLoadedWheel(const QString& path, TLoadedWheel loaded)
+bool TFechamentosWindow::ReportUnread(const QString& path, const TLoadedWheel& loaded)
 {
-    const QString name = QFileInfo(path).fileName();
-    if (!loaded.failure.isEmpty()) {
+    if (!loaded.failure.isEmpty())
         ShowResult(loaded.failure);
-        return;
-    }
-    if (loaded.stopped) {
-        ShowResult(QStringLiteral("%1 não foi aberto: a leitura foi interrompida.").arg(name));
-        return;
-    }
-    if (!loaded.errors.isEmpty()) {
+    else if (loaded.stopped)
+        ShowResult(QStringLiteral("%1 não foi aberto: a leitura foi interrompida.")
+                       .arg(QFileInfo(path).fileName()));
+    else if (!loaded.errors.isEmpty())
         ShowResult(QStringLiteral("%1 não foi aberto, há linhas com erro:\n").arg(path)
             + loaded.errors.join(QLatin1Char('\n')));
+    else
+        return false;
+    return true;
+}
+
+void TFechamentosWindow::TakeLoadedWheel(const QString& path, TLoadedWheel loaded)
+{
+    if (ReportUnread(path, loaded))
         return;
-    }
+    const QString name = QFileInfo(path).fileName();
     m_loading = true;
     Tickets->SetTickets(std::move(loaded.tickets));
     m_loading = false;

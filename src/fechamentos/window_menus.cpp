@@ -83,6 +83,9 @@ void TFechamentosWindow::CreateMenus()
     edit->addAction(PasteAction);
     TicketTable->addActions({ CopyAction, PasteAction });
     QMenu* wheel = menuBar()->addMenu(QStringLiteral("&Fechamento"));
+    ReadyMenu = wheel->addMenu(QStringLiteral("Fechamentos &prontos"));
+    ReadyMenu->setToolTipsVisible(true); // each item's guarantee in a sentence
+    wheel->addSeparator();
     wheel->addActions({ GenerateAction, MirrorAction, CheckAction });
     wheel->addSeparator();
     wheel->addActions({ ResultAction, ResultFileAction, ReportAction });

@@ -92,6 +92,7 @@ void TFechamentosWindow::SetWorking(bool working)
             CheckAction, ResultAction, ResultFileAction, ReportAction })
         action->setEnabled(!working);
     RecentMenu->setEnabled(!working && !RecentMenu->isEmpty());
+    ReadyMenu->setEnabled(!working);
     StopAction->setEnabled(working);
 }
 

@@ -45,6 +45,7 @@ Q_DECLARE_METATYPE(TMatrixParams)
 namespace {
 
 const QString Example = QStringLiteral(EXAMPLES_DIR "/lotofacil-25-15-11-15.txt");
+const QString NoReadyWheel = QStringLiteral("(nenhum para este jogo)");
 
 QString Run(const QString& program, const QStringList& args)
 {
@@ -64,6 +65,7 @@ private slots:
     {
         QStandardPaths::setTestModeEnabled(true); // settings go to a test folder, not the user's
         QSettings().clear();
+        WriteCatalogue();
     }
     void init();
     void cleanup() { m_window.reset(); }
@@ -113,6 +115,10 @@ private slots:
     void aBadDrawIsRefusedAndMarksNothing_data();
     void aBadDrawIsRefusedAndMarksNothing();
     void theReportGivesEachPrizesShare();
+    void theReadyWheelsFollowTheGame_data();
+    void theReadyWheelsFollowTheGame();
+    void aReadyWheelIsTakenAsANewWheel_data();
+    void aReadyWheelIsTakenAsANewWheel();
 
 private:
     QString Result() const { return m_window->ResultArea->toPlainText(); }
@@ -120,9 +126,13 @@ private:
     void StartLongCheck();
     // Presses the button and waits for the work it starts to end.
     void RunWork(QPushButton* button);
+    // The ready wheels of the whole run, in a folder of their own that MATRIZ_CATALOGO names.
+    void WriteCatalogue();
+    QStringList ReadyItems() const; // the texts of "Fechamentos prontos", "" for a separator
 
     std::unique_ptr<TFechamentosWindow> m_window;
     QTemporaryDir m_dir;
+    QTemporaryDir m_catalogue;
     QStringList m_questions; // asked of the player, who answers m_answer
     QMessageBox::StandardButton m_answer = QMessageBox::Cancel;
 };
@@ -154,6 +164,38 @@ void TFechamentosWindowTest::StartLongCheck()
     QTest::mouseClick(m_window->CheckButton, Qt::LeftButton);
     QVERIFY(m_window->Working());
     m_answer = QMessageBox::Cancel;
+}
+
+void TFechamentosWindowTest::WriteCatalogue()
+{
+    // Each a true wheel of its cell, but 06-05-04-05, whose bad line shows how a broken file is
+    // told; 26-15-14-15 does not fit Lotofácil, 08-07-06-07 is no Timemania bet.
+    const std::pair<const char*, QByteArray> files[] = {
+        { "07-06-05-06.txt", "01-02-03-04-05-06\n" },
+        { "08-06-04-06.txt", "01-02-03-04-05-06\n" },
+        // Two drawn numbers left out of one ticket's six: every pair of them must meet a
+        // ticket's pair.
+        { "08-06-05-06.txt",
+            "03-04-05-06-07-08\n01-02-05-06-07-08\n01-02-03-04-07-08\n"
+            "01-02-03-04-05-06\n" },
+        { "06-05-04-05.txt", "01-02-03-04-0x\n" },
+        { "08-07-06-07.txt", "01-02-03-04-05-06-07\n" },
+        { "16-15-14-15.txt", "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n" },
+        { "26-15-14-15.txt", "01-02-03-04-05-06-07-08-09-10-11-12-13-14-15\n" },
+    };
+    for (const auto& [name, text] : files) {
+        QFile file(m_catalogue.filePath(QString::fromUtf8(name)));
+        QVERIFY(file.open(QIODevice::WriteOnly) && file.write(text) == text.size());
+    }
+    qputenv("MATRIZ_CATALOGO", m_catalogue.path().toLocal8Bit());
+}
+
+QStringList TFechamentosWindowTest::ReadyItems() const
+{
+    QStringList items;
+    for (QAction* item : m_window->ReadyMenu->actions())
+        items << item->text();
+    return items;
 }
 
 void TFechamentosWindowTest::RunWork(QPushButton* button)
@@ -753,6 +795,7 @@ void TFechamentosWindowTest::noEditingWhileWorkRuns()
     const auto before = m_window->Tickets->Tickets();
     QVERIFY(!m_window->PasteAction->isEnabled());
     QVERIFY(!m_window->MirrorAction->isEnabled() && !m_window->OpenAction->isEnabled());
+    QVERIFY(!m_window->ReadyMenu->isEnabled());
     QGuiApplication::clipboard()->setText(QStringLiteral("1 2 3 4 5 6\n"));
     m_window->TicketTable->setFocus();
     QTest::keyClick(m_window->TicketTable, Qt::Key_V, Qt::ControlModifier);
@@ -765,6 +808,7 @@ void TFechamentosWindowTest::noEditingWhileWorkRuns()
     m_window->StopButtonClick();
     QVERIFY(finished.wait(60'000));
     QVERIFY(m_window->PasteAction->isEnabled());
+    QVERIFY(m_window->ReadyMenu->isEnabled());
 }
 
 void TFechamentosWindowTest::asksBeforeUnsavedTicketsAreLost_data()
@@ -1051,8 +1095,8 @@ void TFechamentosWindowTest::menusCopyAndRecentFiles()
     for (QAction* action : m_window->menuBar()->actions()[2]->menu()->actions())
         wheelMenu << action->text();
     QCOMPARE(wheelMenu.join(QLatin1Char('|')),
-        QStringLiteral("Gerar|Espelhar|Conferir||Resultado…|Resultado de um arquivo…|Relatório||"
-                       "Parar"));
+        QStringLiteral("Fechamentos &prontos||Gerar|Espelhar|Conferir||Resultado…|"
+                       "Resultado de um arquivo…|Relatório||Parar"));
 
     // The selected tickets, with the player's numbers.
     m_window->GameBox->setCurrentText(QStringLiteral("Mega-Sena"));
@@ -1182,6 +1226,128 @@ void TFechamentosWindowTest::theReportGivesEachPrizesShare()
     QCOMPARE(table.item(0, 1)->text(), QStringLiteral("35,7%"));
     QCOMPARE(table.item(1, 2)->text(), QStringLiteral("71,4%"));
     QCOMPARE(table.item(1, 0), nullptr); // 6 points from 5 drawn: none
+}
+
+void TFechamentosWindowTest::theReadyWheelsFollowTheGame_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QStringList>("items");
+
+    const QStringList sena { QStringLiteral("7 dezenas, garante a quina — 1 cartela"), QString(),
+        QStringLiteral("8 dezenas, garante a quadra — 1 cartela"),
+        QStringLiteral("8 dezenas, garante a quina — 4 cartelas") };
+    const QStringList none { NoReadyWheel };
+    QTest::newRow("Mega-Sena, by V then T") << QStringLiteral("Mega-Sena") << sena;
+    QTest::newRow("Dupla Sena draws six too") << QStringLiteral("Dupla Sena") << sena;
+    QTest::newRow("Lotofácil, V within its 25") << QStringLiteral(
+        "Lotofácil") << QStringList { QStringLiteral("16 dezenas, garante 14 pontos — 1 cartela") };
+    QTest::newRow("Dia de Sorte") << QStringLiteral("Dia de Sorte")
+                                  << QStringList { QStringLiteral(
+                                         "8 dezenas, garante 6 pontos — 1 cartela") };
+    QTest::newRow("an unreadable file, without its count")
+        << QStringLiteral("Quina") << QStringList { QStringLiteral("6 dezenas, garante a quadra") };
+    QTest::newRow("Timemania bets 10 of its 7 drawn") << QStringLiteral("Timemania") << none;
+    QTest::newRow("Lotomania") << QStringLiteral("Lotomania") << none;
+}
+
+void TFechamentosWindowTest::theReadyWheelsFollowTheGame()
+{
+    QFETCH(QString, game);
+    QFETCH(QStringList, items);
+    m_window->GameBox->setCurrentText(QStringLiteral("Outra")); // no fixed draw: none
+    QCOMPARE(ReadyItems(), QStringList { NoReadyWheel });
+    QVERIFY(!m_window->ReadyMenu->actions()[0]->isEnabled());
+    m_window->GameBox->setCurrentText(game);
+    QCOMPARE(ReadyItems(), items);
+    QCOMPARE(m_window->ReadyMenu->actions()[0]->isEnabled(), items[0] != NoReadyWheel);
+}
+
+void TFechamentosWindowTest::aReadyWheelIsTakenAsANewWheel_data()
+{
+    QTest::addColumn<QString>("game");
+    QTest::addColumn<QString>("dezenas");
+    QTest::addColumn<QString>("item");
+    QTest::addColumn<bool>("unsaved"); // a ticket pasted first
+    QTest::addColumn<int>("answer");
+    QTest::addColumn<TMatrixParams>("taken"); // the quadruple after; {}: nothing taken
+    QTest::addColumn<int>("rows"); // once taken
+    QTest::addColumn<QString>("firstNumber"); // the table's first cell once taken
+    QTest::addColumn<QString>("result");
+
+    const QString game = QStringLiteral("Mega-Sena");
+    const QString eight = QStringLiteral("05 11 17 23 29 31 37 41");
+    const QString item = QStringLiteral("8 dezenas, garante a quina — 4 cartelas");
+    const QString taken = QStringLiteral("Fechamento pronto C(8, 6, 5, 6) aberto: 4 cartelas.");
+    const int cancel = QMessageBox::Cancel, discard = QMessageBox::Discard;
+    QTest::newRow("on the player's numbers")
+        << game << eight << item << false << cancel << TMatrixParams { 8, 6, 5, 6 } << 4
+        << QStringLiteral("17") << taken;
+    QTest::newRow("unsaved tickets discarded")
+        << game << eight << item << true << discard << TMatrixParams { 8, 6, 5, 6 } << 4
+        << QStringLiteral("17") << taken;
+    QTest::newRow("unsaved tickets kept")
+        << game << eight << item << true << cancel << TMatrixParams {} << 0 << QString()
+        << QStringLiteral("1 cartela colada.");
+    QTest::newRow("too few numbers chosen: the positions")
+        << game << QStringLiteral("05 11")
+        << QStringLiteral("7 dezenas, garante a quina — 1 cartela") << false << cancel
+        << TMatrixParams { 7, 6, 5, 6 } << 1 << QStringLiteral("01")
+        << QStringLiteral("Fechamento pronto C(7, 6, 5, 6) aberto: 1 cartela. Escolha suas 7 "
+                          "dezenas para ver as cartelas com elas.");
+    QTest::newRow("a bad line") << QStringLiteral("Quina") << QString()
+                                << QStringLiteral("6 dezenas, garante a quadra") << false << cancel
+                                << TMatrixParams {} << 0 << QString()
+                                << m_catalogue.filePath(QStringLiteral("06-05-04-05.txt"))
+            + QStringLiteral(" não foi aberto, há linhas com erro:\nlinha 1: número inválido: "
+                             "'0x'");
+}
+
+void TFechamentosWindowTest::aReadyWheelIsTakenAsANewWheel()
+{
+    QFETCH(QString, game);
+    QFETCH(QString, dezenas);
+    QFETCH(QString, item);
+    QFETCH(bool, unsaved);
+    QFETCH(int, answer);
+    QFETCH(TMatrixParams, taken);
+    QFETCH(int, rows);
+    QFETCH(QString, firstNumber);
+    QFETCH(QString, result);
+    const QString saved = m_dir.filePath(QStringLiteral("salvo.txt"));
+    m_window->GameBox->setCurrentText(game);
+    m_window->SetQuadruple({ 10, 6, 4, 6 });
+    m_window->PasteTickets(QStringLiteral("1 2 3 4 5 6\n1 2 7 8 9 10\n"));
+    QVERIFY(m_window->SaveWheel(saved)); // a wheel with a name, which a ready one does not take
+    if (unsaved)
+        m_window->PasteTickets(QStringLiteral("3 4 5 7 8 9\n"));
+    m_window->DezenasEdit->setText(dezenas);
+    const TMatrixParams before = m_window->Quadruple();
+    const auto tickets = m_window->Tickets->Tickets();
+    m_answer = QMessageBox::StandardButton(answer);
+
+    QAction* chosen = nullptr;
+    for (QAction* action : m_window->ReadyMenu->actions())
+        if (action->text() == item)
+            chosen = action;
+    QVERIFY2(chosen, qPrintable(ReadyItems().join(QLatin1Char('|'))));
+    chosen->trigger();
+    QCOMPARE(m_questions,
+        unsaved ? QStringList { QStringLiteral("Salvar alterações?") } : QStringList());
+    QCOMPARE(Result(), result);
+    QCOMPARE(m_window->DezenasEdit->text(), dezenas);
+    if (taken == TMatrixParams {}) {
+        QCOMPARE(m_window->Quadruple(), before);
+        QVERIFY(m_window->Tickets->Tickets() == tickets);
+        return;
+    }
+    QCOMPARE(m_window->Quadruple(), taken);
+    QCOMPARE(m_window->Tickets->rowCount(), rows);
+    QCOMPARE(m_window->Tickets->index(0, 0).data().toString(), firstNumber);
+    // New and untitled, with nothing to lose: no question before it is replaced, and "Salvar…"
+    // asks for a name rather than writing over the wheel opened before.
+    QVERIFY(!m_window->isWindowModified());
+    QCOMPARE(m_window->windowTitle(), QStringLiteral("Fechamentos[*] — Matriz Invertida"));
+    QCOMPARE(QSettings().value(QStringLiteral("recentes")).toStringList().first(), saved);
 }
 
 #include "window_test.moc"
