@@ -18,6 +18,8 @@ constexpr std::uint64_t MostDrawsInOrbits = std::uint64_t(1) << 20;
 // Moves on one shape before the next has its turn. (No measurement is kept: shorter turns
 // measure each shape's stall more finely, longer ones spend less on switching and reporting.)
 constexpr std::uint64_t OrbitSlice = 2048;
+// Moves between two looks at the clock within a slice.
+constexpr std::uint64_t SliceCheck = 64;
 // See TShapeTurns::Done. (No measurement is kept: larger factors give a slow shape more time
 // that the local search would otherwise have.)
 constexpr double StallFactor = 8;
@@ -29,6 +31,13 @@ std::uint64_t SplitMix(std::uint64_t x)
     x = (x ^ (x >> 30)) * 0xbf58476d1ce4e5b9;
     x = (x ^ (x >> 27)) * 0x94d049bb133111eb;
     return x ^ (x >> 31);
+}
+
+// Whether a slice of a shape's turn must end now: a stop, or the phase's time gone. A step budget
+// counts whole slices, so that a seed gives the same wheel every time.
+bool SliceCut(const TSearchRun& run, TClock::time_point until)
+{
+    return run.Over() || (run.options.steps == 0 && TClock::now() >= until);
 }
 
 // One shape's search, and when in the phase (the share of it gone) it found its smallest wheel.
@@ -76,6 +85,10 @@ std::vector<TTicket> OrbitWheel(TSearchRun& run, unsigned thread, std::size_t st
         for (TShapeTurns& shape : turns) {
             TOrbitSearch& search = *shape.search;
             for (std::uint64_t move = 0; move < OrbitSlice; ++move, ++steps) {
+                // Where a move scores many draws, a whole slice of every shape's turn takes
+                // seconds (20-06-04-06: 9 s for any budget): the clock and a stop cut it short.
+                if (move % SliceCheck == SliceCheck - 1 && SliceCut(run, until))
+                    break;
                 if (!search.Covered()) {
                     search.Step();
                     continue;
