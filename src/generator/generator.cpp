@@ -24,7 +24,7 @@ constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
 // With a step budget, which has no clock, the splits weighed. (No measurement is kept: each one
 // weighed costs two greedy wheels, and the splits come most promising first.)
 constexpr std::size_t SplitsWeighedInSteps = 8;
-// A design folded onto fewer numbers starts the search when it has at most this many times the
+// A constructed wheel (planner.h) starts the search when it has at most this many times the
 // bound's tickets: 21-06-03-03's 77 (bound 70) does, against the greedy wheel's 95 in 3 s, and
 // 27-06-03-04's folded quadruple system of hundreds (bound 78) does not.
 constexpr double DesignSeedSlack = 1.25;
@@ -135,8 +135,8 @@ bool AtTheBound(const std::vector<TTicket>& tickets, const TMatrixParams& wheel)
     return !tickets.empty() && tickets.size() <= LowerBound(wheel);
 }
 
-// The wheel a search on the quadruple would start from: a design's at the bound, else the smaller
-// of the design's and the greedy one (see GreedyWheel).
+// The wheel a search on the quadruple would start from: a constructed one at the bound, else the
+// smaller of the constructed and the greedy one (see GreedyWheel).
 std::vector<TTicket> StartingWheel(const TMatrixParams& wheel, const TPhases& phases,
     TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
 {
@@ -169,7 +169,7 @@ TSplitChoice ChosenSplit(
     std::vector<TWheelSplit> splits = WheelSplits(wheel);
     if (splits.empty())
         return {};
-    // A part that a design answers outright costs no search: such splits are weighed first.
+    // A part that a construction answers outright costs no search: such splits are weighed first.
     std::stable_partition(splits.begin(), splits.end(), [](const TWheelSplit& split) {
         return AtTheBound(PlannedWheel(split.first), split.first)
             || AtTheBound(PlannedWheel(split.second), split.second);
@@ -244,7 +244,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
 
-    // A design with as few tickets as any wheel can have needs no search.
+    // A construction with as few tickets as any wheel can have needs no search.
     if (std::vector<TTicket> designed = PlannedWheel(wheel); AtTheBound(designed, wheel))
         return designed;
 
@@ -255,7 +255,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
     const TSplitChoice choice = ChosenSplit(searched, phases, start + (deadline - start) / 5);
     const std::optional<TChosenSplit>& split = choice.chosen;
     if (!split) {
-        // A design starts the search where the greedy wheel is no smaller, or, when none was
+        // A construction starts the search where the greedy wheel is no smaller, or, when none was
         // built, where it comes near the bound; a stop while the splits were weighed leaves the
         // whole's starting wheel as the best.
         std::vector<TTicket> known = PlannedWheel(searched);
