@@ -155,17 +155,6 @@ std::filesystem::path ExecutableDirectory()
     return error ? std::filesystem::path() : executable.parent_path();
 }
 
-// Whether the answer is the catalogued wheel itself: nothing smaller was found.
-bool FromCatalogue(const TGenerateOptions& options, const TGenerateResult& result)
-{
-    if (options.known.empty())
-        return false;
-    std::vector<TTicket> known = options.known;
-    std::sort(known.begin(), known.end(), ByNumbers);
-    known.erase(std::unique(known.begin(), known.end()), known.end());
-    return known == result.tickets;
-}
-
 int WriteWheel(
     const TMatrixParams& wheel, const TGenerateOptions& options, const TGenerateResult& result)
 {
@@ -193,7 +182,7 @@ int WriteWheel(
     Write(stdout,
         "# " + FormatMatrix(wheel) + ": " + size + " cartelas, garantia conferida (mínimo ≥ "
             + GroupDigits(bounds.bounds[bounds.best].tickets) + ")"
-            + (FromCatalogue(options, result) ? ", do catálogo" : "") + "\n");
+            + (result.fromKnown ? ", do catálogo" : "") + "\n");
     for (const TTicket& ticket : result.tickets)
         Write(stdout, FormatTicket(ticket) + "\n");
     if (result.interrupted) {

@@ -394,6 +394,10 @@ TGenerateResult GenerateWheel(const TMatrixParams& wheel, const TGenerateOptions
         : CheckedKnown(wheel, options);
     if (known.empty())
         return Generated(wheel, options, call, deadline);
-    return Finished(
+    // The search replaces the known wheel only by a smaller one: the same size is the same wheel.
+    const std::size_t knownSize = known.size();
+    TGenerateResult result = Finished(
         wheel, options, call, BeatenKnown(wheel, options, call, deadline, std::move(known)));
+    result.fromKnown = !result.tickets.empty() && result.tickets.size() == knownSize;
+    return result;
 }

@@ -52,6 +52,7 @@ struct TGenerateResult {
     std::vector<TTicket> tickets; // the smallest verified wheel found, over 1..V of the quadruple
     bool interrupted = false; // the stop request ended the search
     bool targetReached = false; // a wheel of options.target tickets or fewer was found
+    bool fromKnown = false; // the wheel is options.known itself: the search found none smaller
     // The search built a wheel that the final check found a hole in: a fault of the generator,
     // never of the quadruple. `tickets` is then empty.
     bool verifyFailed = false;
