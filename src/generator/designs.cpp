@@ -3,6 +3,7 @@
 
 #include "generator/difference_families.h"
 #include "generator/finite_field.h"
+#include "wheels/counts.h"
 
 #include <algorithm>
 #include <array>
@@ -336,4 +337,34 @@ std::vector<TTicket> DesignWheel(const TMatrixParams& wheel)
             best = std::move(folded);
     }
     return best;
+}
+
+std::vector<TTicket> DesignCore(const TMatrixParams& wheel)
+{
+    // The share of the draws that hold t numbers or more among 1..v.
+    auto Share = [&wheel](int t, int v) {
+        TUInt128 held = 0;
+        for (int i = t; i <= std::min(wheel.M, v); ++i)
+            held += Binomial(v, i) * Binomial(wheel.V - v, wheel.M - i);
+        return static_cast<double>(held) / static_cast<double>(Binomial(wheel.V, wheel.M));
+    };
+    // A design that holds fewer draws leaves most of the wheel to the greedy tickets, which the
+    // cyclic phase does better without it: S(4, 5, 11) holds a tenth of 18-06-04-04's draws, and
+    // its wheel in 10 s had 295 tickets against 275.
+    constexpr double LeastShare = 0.5;
+    const TDesign* best = nullptr;
+    double bestShare = 0;
+    if (wheel.V > MaxWheelNumbers)
+        return {};
+    for (const TDesign& design : KnownDesigns()) {
+        if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.v >= wheel.V)
+            continue;
+        const double share = Share(design.t, design.v);
+        const bool better = best == nullptr ? share >= LeastShare
+                                            : share > bestShare
+                || (share == bestShare && design.blocks.size() < best->blocks.size());
+        if (better)
+            best = &design, bestShare = share;
+    }
+    return best == nullptr ? std::vector<TTicket> {} : best->blocks;
 }

@@ -2,6 +2,7 @@
 #include "generator/generator.h"
 
 #include "coverage/parts.h"
+#include "generator/designs.h"
 #include "generator/local_search.h"
 #include "generator/planner.h"
 #include "generator/search_run.h"
@@ -70,8 +71,8 @@ struct TPhases {
 
 // The independent searches over the whole quadruple, on every core; the smallest wheel found.
 // A search thread's exception stops the others and is thrown here once they are all joined.
-std::vector<TTicket> SearchedWhole(
-    const TMatrixParams& searched, const TPhases& phases, std::span<const TTicket> seed = {})
+std::vector<TTicket> SearchedWhole(const TMatrixParams& searched, const TPhases& phases,
+    std::span<const TTicket> seed = {}, std::span<const TTicket> core = {})
 {
     const TDrawIndex draws(searched.V, searched.M);
     TSearchRun run { .wheel = searched,
@@ -80,6 +81,7 @@ std::vector<TTicket> SearchedWhole(
         .call = phases.call,
         .reporter = phases.reporter,
         .seed = seed,
+        .core = core,
         .floor = std::max(LowerBound(searched), phases.options.target),
         .threads = SearchThreads(phases.options, draws.Count()),
         .start = TClock::now(),
@@ -105,17 +107,20 @@ std::vector<TTicket> QuadrupleTickets(
     return tickets;
 }
 
-// The greedy wheel a search would start from: a quick guess at what the search will reach, and
-// an answer when a stop comes before it has one of its own. It hurries at `hurry` and gives up
-// at `deadline`, or as a step budget says; none if it gave up.
+// The greedy wheel a search would start from, after the core's blocks (over the numbers of the
+// quadruple searched) if any: a quick guess at what the search will reach, and an answer when a
+// stop comes before it has one of its own. It hurries at `hurry` and gives up at `deadline`, or
+// as a step budget says; none if it gave up.
 std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phases,
-    TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true)
+    TClock::time_point hurry, TClock::time_point deadline, bool finishQuickly = true,
+    std::span<const TTicket> core = {})
 {
     if (AnyTicketCovers(wheel))
         return { AllNumbers(wheel.K) };
     const TMatrixParams searched = SearchedQuadruple(wheel);
     const TDrawIndex draws(searched.V, searched.M);
     TWheelSearch search(searched, draws, phases.options.seed);
+    search.SeedGrown(core);
     const TGreedyLimits limits { .stop = phases.options.stop,
         .finishQuickly = finishQuickly,
         .hurry = hurry,
@@ -265,10 +270,24 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
                                           : known.size() <= choice.wholeStart.size());
         if (!seeded)
             known = choice.wholeStart;
+        // A design's core starts the search where its greedy wheel is no larger than the one the
+        // search would start from without it (27-07-03-03 in 10 s: 105 tickets from S(3, 6,
+        // 22)'s core, 117 from the cyclic phase).
+        std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : DesignCore(searched);
+        if (!core.empty()) {
+            const auto hurry = start + (deadline - start) / 5;
+            if (known.empty())
+                known = GreedyWheel(searched, phases, hurry, deadline);
+            std::vector<TTicket> cored = GreedyWheel(searched, phases, hurry, deadline, true, core);
+            if (cored.empty() || (!known.empty() && cored.size() > known.size()))
+                core.clear();
+            else
+                known = std::move(cored);
+        }
         std::vector<TTicket> whole = options.stop.stop_requested() && !known.empty()
             ? std::vector<TTicket> {}
             : SearchedWhole(searched, phases,
-                seeded ? std::span<const TTicket>(known) : std::span<const TTicket>());
+                seeded ? std::span<const TTicket>(known) : std::span<const TTicket>(), core);
         if (whole.empty() || (!known.empty() && known.size() < whole.size()))
             whole = std::move(known);
         return QuadrupleTickets(wheel, searched, whole);

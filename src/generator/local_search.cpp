@@ -70,6 +70,14 @@ void TWheelSearch::Seed(std::span<const TTicket> tickets)
         AddTicket(ticket);
 }
 
+void TWheelSearch::SeedGrown(std::span<const TTicket> blocks)
+{
+    std::vector<TTicket> order(blocks.begin(), blocks.end());
+    std::shuffle(order.begin(), order.end(), m_random);
+    for (const TTicket block : order)
+        AddTicket(Extended(block));
+}
+
 bool TWheelSearch::Start(const TGreedyLimits& limits)
 {
     using TClock = std::chrono::steady_clock;

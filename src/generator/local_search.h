@@ -63,6 +63,9 @@ public:
 
     // Takes these tickets first, before Start: the greedy wheel then only fills their holes.
     void Seed(std::span<const TTicket> tickets);
+    // Takes these blocks of up to K numbers first, in random order, each grown to K numbers by
+    // the numbers that cover most draws still uncovered.
+    void SeedGrown(std::span<const TTicket> blocks);
     // Builds the greedy wheel, within the limits; false when it gave up before every draw was
     // covered (the tickets then cover only some).
     bool Start(const TGreedyLimits& limits);

@@ -5,7 +5,9 @@
 // so far, a failure and the progress reports. A thread builds the greedy wheel; then, where the
 // draws are few enough, searches wheels with a cyclic symmetry (its share of the shapes, in turns,
 // each until it stalls, for half of the time at most) and keeps the smaller of the two; then
-// shrinks by local search that wheel (even threads) or its greedy wheel (odd threads).
+// shrinks by local search that wheel (even threads) or its greedy wheel (odd threads). A thread
+// given a wheel to start from, or a design's core to grow, fills its holes greedily and goes
+// straight to the local search: the cyclic wheels would not hold that structure.
 
 #include "generator/draw_index.h"
 #include "generator/generator.h"
@@ -50,6 +52,7 @@ struct TSearchRun {
     TGenerateCall& call;
     TProgressReporter& reporter;
     std::span<const TTicket> seed; // a wheel each search starts from, if any
+    std::span<const TTicket> core; // blocks each search grows first to K numbers (designs.h)
     std::size_t floor; // no search goes on below this many tickets
     unsigned threads;
     TClock::time_point start;

@@ -95,4 +95,33 @@ TEST(GenerateWheel, StartsFromADesign)
     EXPECT_LE(folded.tickets.size(), 77u);
 }
 
+// The design holding t numbers of the most draws on part of the numbers, if it holds half of
+// them: its blocks, as many as it has, none of more than K numbers.
+class DesignCoreTest : public testing::TestWithParam<std::pair<TMatrixParams, std::size_t>> { };
+
+TEST_P(DesignCoreTest, IsTheDesignOnMostOfTheNumbers)
+{
+    const auto& [wheel, blocks] = GetParam();
+    const std::vector<TTicket> core = DesignCore(wheel);
+    EXPECT_EQ(core.size(), blocks);
+    for (const TTicket& block : core)
+        EXPECT_LE(SetSize(block), wheel.K);
+}
+
+INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
+    testing::Values(std::pair { TMatrixParams { 27, 7, 3, 3 }, std::size_t(77) }, // S(3,6,22)
+        std::pair { TMatrixParams { 27, 6, 3, 4 }, std::size_t(77) }, // holds 86% of the draws
+        std::pair { TMatrixParams { 24, 7, 4, 4 }, std::size_t(253) }, // S(4,7,23)
+        std::pair { TMatrixParams { 22, 6, 3, 3 }, std::size_t(0) }, // S(3,6,22) is the whole
+        std::pair { TMatrixParams { 18, 6, 4, 4 }, std::size_t(0) })); // S(4,5,11): a tenth
+
+// A wheel on a few numbers more than a design grows from the design: 27-07-03-03 from S(3,6,22)
+// (130 tickets in as many steps without it).
+TEST(GenerateWheel, GrowsFromADesignsCore)
+{
+    const TGenerateResult result = GenerateWheel({ 27, 7, 3, 3 }, { .steps = 5000, .seed = 1 });
+    EXPECT_FALSE(result.tickets.empty());
+    EXPECT_LE(result.tickets.size(), 120u);
+}
+
 } // namespace
