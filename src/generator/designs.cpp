@@ -357,7 +357,9 @@ std::vector<TTicket> DesignCore(const TMatrixParams& wheel)
     if (wheel.V > MaxWheelNumbers)
         return {};
     for (const TDesign& design : KnownDesigns()) {
-        if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.v >= wheel.V)
+        // Blocks grown by more than a number are hardly a design's any more.
+        if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.k < wheel.K - 1
+            || design.v >= wheel.V)
             continue;
         const double share = Share(design.t, design.v);
         const bool better = best == nullptr ? share >= LeastShare

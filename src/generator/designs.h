@@ -36,7 +36,8 @@ std::vector<TTicket> DesignWheel(const TMatrixParams& wheel);
 
 // The known design that holds t numbers of the largest share of the quadruple's draws on part of
 // its numbers: a core for a wheel on more numbers than any design has, as S(3, 6, 22) is of
-// good wheels on 27 numbers. A design S(t, k, v) with T ≤ t ≤ M, k ≤ K and v < V holds, in one
-// block, t numbers of every draw that has t numbers or more among 1..v. Its blocks, over 1..v,
-// have k numbers, to be grown to K with others; none when no design fits.
+// good wheels on 27 numbers. A design S(t, k, v) with T ≤ t ≤ M, K − 1 ≤ k ≤ K and v < V holds,
+// in one block, t numbers of every draw that has t numbers or more among 1..v. Its blocks, over
+// 1..v, have k numbers, to be grown to K with another; none when no design fits, or none holds
+// half of the draws.
 std::vector<TTicket> DesignCore(const TMatrixParams& wheel);

@@ -22,6 +22,8 @@ constexpr std::uint64_t MaxStructureBytes = std::uint64_t(1) << 30;
 // Wholes with more draws than this are not weighed against their splits: their greedy wheel alone
 // can take longer than the whole search may.
 constexpr std::uint64_t MostDrawsWeighed = std::uint64_t(1) << 20;
+// Draws looked at to grow a design's core, in each search: a few tenths of a second at most.
+constexpr std::uint64_t MostGrowthWork = std::uint64_t(1) << 26;
 // With a step budget, which has no clock, the splits weighed. (No measurement is kept: each one
 // weighed costs two greedy wheels, and the splits come most promising first.)
 constexpr std::size_t SplitsWeighedInSteps = 8;
@@ -132,6 +134,18 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
         return {};
     }
     return QuadrupleTickets(wheel, searched, search.Tickets());
+}
+
+// A design's core for the quadruple searched (DesignCore), where its draws are few and growing
+// its blocks is quick.
+std::vector<TTicket> AffordableCore(const TMatrixParams& searched)
+{
+    if (Binomial(searched.V, searched.M) > MostDrawsWeighed)
+        return {};
+    std::vector<TTicket> core = DesignCore(searched);
+    return TWheelSearch::GrowthWork(searched, core.size()) <= MostGrowthWork
+        ? core
+        : std::vector<TTicket> {};
 }
 
 // Whether a wheel has as few tickets as any wheel of the quadruple can: no search need start.
@@ -273,7 +287,7 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         // A design's core starts the search where its greedy wheel is no larger than the one the
         // search would start from without it (27-07-03-03 in 10 s: 105 tickets from S(3, 6,
         // 22)'s core, 117 from the cyclic phase).
-        std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : DesignCore(searched);
+        std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : AffordableCore(searched);
         if (!core.empty()) {
             const auto hurry = start + (deadline - start) / 5;
             if (known.empty())

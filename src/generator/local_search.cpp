@@ -64,6 +64,12 @@ std::uint64_t TWheelSearch::BytesFor(std::uint64_t draws)
     return draws * 5 * sizeof(std::uint32_t);
 }
 
+std::uint64_t TWheelSearch::GrowthWork(const TMatrixParams& wheel, std::size_t blocks)
+{
+    return blocks * static_cast<std::uint64_t>(wheel.V)
+        * MetDraws(wheel.V, wheel.K, wheel.T, wheel.M);
+}
+
 void TWheelSearch::Seed(std::span<const TTicket> tickets)
 {
     for (const TTicket ticket : tickets)

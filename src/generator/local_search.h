@@ -81,6 +81,8 @@ public:
 
     // The bytes of the coverage structures of one search over C(V, M) draws.
     static std::uint64_t BytesFor(std::uint64_t draws);
+    // The draws SeedGrown looks at to grow these many blocks of K − 1 numbers.
+    static std::uint64_t GrowthWork(const TMatrixParams& wheel, std::size_t blocks);
 
 private:
     void DropRedundant(const TGreedyLimits& limits);
