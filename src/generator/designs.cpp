@@ -352,20 +352,20 @@ std::vector<TTicket> DesignCore(const TMatrixParams& wheel)
     // cyclic phase does better without it: S(4, 5, 11) holds a tenth of 18-06-04-04's draws, and
     // its wheel in 10 s had 295 tickets against 275.
     constexpr double LeastShare = 0.5;
-    const TDesign* best = nullptr;
-    double bestShare = 0;
     if (wheel.V > MaxWheelNumbers)
         return {};
+    const TDesign* best = nullptr;
+    double bestShare = 0;
     for (const TDesign& design : KnownDesigns()) {
         // Blocks grown by more than a number are hardly a design's any more.
         if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.k < wheel.K - 1
             || design.v >= wheel.V)
             continue;
         const double share = Share(design.t, design.v);
-        const bool better = best == nullptr ? share >= LeastShare
-                                            : share > bestShare
-                || (share == bestShare && design.blocks.size() < best->blocks.size());
-        if (better)
+        if (share < LeastShare)
+            continue;
+        if (best == nullptr || share > bestShare
+            || (share == bestShare && design.blocks.size() < best->blocks.size()))
             best = &design, bestShare = share;
     }
     return best == nullptr ? std::vector<TTicket> {} : best->blocks;
