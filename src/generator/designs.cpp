@@ -198,6 +198,52 @@ TDesign DoubledQuadruples(const TDesign& design)
     return doubled;
 }
 
+// Denniston's S(5, 7, 28) on the projective line over GF(27), the field's elements and ∞ = 27:
+// the images of two blocks under PΓL(2, 27), the maps z ↦ (az + b)/(cz + d), ad ≠ bc, each
+// followed by z ↦ z³ none, once or twice. The group takes any 3 points to any 3, so each orbit
+// holds all 5-sets of an orbit of theirs equally often; these two orbits, of 3,276 and 1,404
+// blocks, hold every 5-set once between them (a computer search over the 29 orbits of 7-sets
+// found them). An element is the number whose base-3 digits are its coefficients: the first
+// block is {∞} ∪ GF(3) ∪ (x + GF(3)); the second, {∞, 0, 1, x, 1 + 2x, 1 + x², 2x²}, makes a
+// system with the field's own modulus, which the designs' test checks with the rest.
+TDesign ProjectiveLineSystem()
+{
+    constexpr int Infinity = 27;
+    constexpr std::array<std::array<int, 7>, 2> Bases { { { 0, 1, 2, 3, 4, 5, Infinity },
+        { 0, 1, 3, 7, 10, 18, Infinity } } };
+    const TFiniteField field = *TFiniteField::OfOrder(27);
+    const auto quotient = [&field](int numerator, int denominator) {
+        return denominator == 0 ? Infinity : field.Multiply(numerator, field.Inverse(denominator));
+    };
+    const auto cubed
+        = [&field](int z) { return z == Infinity ? z : field.Multiply(z, field.Multiply(z, z)); };
+    TDesign design { 5, 7, 28, {} };
+    // Each map once: c = 0 with d = 1, or c = 1.
+    for (int c = 0; c <= 1; ++c)
+        for (int a = 0; a < 27; ++a)
+            for (int b = 0; b < 27; ++b)
+                for (int d = c == 0 ? 1 : 0; d < (c == 0 ? 2 : 27); ++d) {
+                    if (field.Multiply(a, d) == field.Multiply(b, c))
+                        continue;
+                    for (std::array<int, 7> block : Bases) {
+                        for (int& z : block)
+                            z = z == Infinity ? quotient(a, c)
+                                              : quotient(field.Add(field.Multiply(a, z), b),
+                                                  field.Add(field.Multiply(c, z), d));
+                        for (int power = 0; power < 3; ++power) {
+                            TTicket image;
+                            for (int& z : block)
+                                image |= TTicket::Of(z), z = cubed(z);
+                            design.blocks.push_back(image);
+                        }
+                    }
+                }
+    std::sort(design.blocks.begin(), design.blocks.end());
+    design.blocks.erase(
+        std::unique(design.blocks.begin(), design.blocks.end()), design.blocks.end());
+    return design;
+}
+
 // The translates mod v of each base block: v of a full one, v/k of the short one.
 TDesign Developed(int v, int k, const std::vector<std::vector<int>>& family)
 {
@@ -259,6 +305,9 @@ std::vector<TDesign> BuildDesigns()
         designs.push_back(Derived(designs.back()));
     designs.push_back(TernaryGolay());
     designs.push_back(Derived(designs.back()));
+    designs.push_back(ProjectiveLineSystem());
+    for (int i = 0; i < 3; ++i)
+        designs.push_back(Derived(designs.back()));
     for (int q = 2; q * q <= MaxWheelNumbers; ++q) {
         const std::optional<TFiniteField> field = TFiniteField::OfOrder(q);
         if (!field)
@@ -339,7 +388,7 @@ std::vector<TTicket> DesignWheel(const TMatrixParams& wheel)
     return best;
 }
 
-std::vector<TTicket> DesignCore(const TMatrixParams& wheel)
+std::vector<TTicket> DesignCore(const TMatrixParams& wheel, std::size_t mostBlocks)
 {
     // The share of the draws that hold t numbers or more among 1..v.
     auto Share = [&wheel](int t, int v) {
@@ -359,7 +408,7 @@ std::vector<TTicket> DesignCore(const TMatrixParams& wheel)
     for (const TDesign& design : KnownDesigns()) {
         // Blocks grown by more than a number are hardly a design's any more.
         if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.k < wheel.K - 1
-            || design.v >= wheel.V)
+            || design.v >= wheel.V || design.blocks.size() >= mostBlocks)
             continue;
         const double share = Share(design.t, design.v);
         if (share < LeastShare)

@@ -8,6 +8,8 @@
 //
 // Built here: from the binary Golay code, S(5, 8, 24) and the systems derived from it, S(4, 7,
 // 23), S(3, 6, 22) and S(2, 5, 21); from the ternary Golay code, S(5, 6, 12) and S(4, 5, 11);
+// from the projective line over GF(27), S(5, 7, 28) and the systems derived from it, S(4, 6,
+// 27), S(3, 5, 26) and S(2, 4, 25);
 // the projective planes S(2, q + 1, q² + q + 1) and the affine planes S(2, q, q²) over GF(q) for
 // every prime power q that fits (finite_field.h: orders 2 to 11, 4, 8 and 9 among them); cyclic
 // systems from difference families (difference_families.h), S(2, 4, v) for v = 37, 40, 49, 52,
@@ -18,6 +20,7 @@
 #include "calculator/matrix.h"
 #include "wheels/ticket.h"
 
+#include <cstdint>
 #include <vector>
 
 struct TDesign {
@@ -39,5 +42,6 @@ std::vector<TTicket> DesignWheel(const TMatrixParams& wheel);
 // good wheels on 27 numbers. A design S(t, k, v) with T ≤ t ≤ M, K − 1 ≤ k ≤ K and v < V holds,
 // in one block, t numbers of every draw that has t numbers or more among 1..v. Its blocks, over
 // 1..v, have k numbers, to be grown to K with another; none when no design fits, or none holds
-// half of the draws.
-std::vector<TTicket> DesignCore(const TMatrixParams& wheel);
+// half of the draws. Only designs of fewer than `mostBlocks` blocks count: one as large as the
+// wheel the search would start from anyway cannot start it smaller.
+std::vector<TTicket> DesignCore(const TMatrixParams& wheel, std::size_t mostBlocks = SIZE_MAX);

@@ -104,3 +104,8 @@ int TFiniteField::Multiply(int a, int b) const
         = (m_logarithm[std::size_t(a)] + m_logarithm[std::size_t(b)]) % (m_order - 1);
     return m_power[std::size_t(exponent)];
 }
+
+int TFiniteField::Inverse(int a) const
+{
+    return m_power[std::size_t((m_order - 1 - m_logarithm[std::size_t(a)]) % (m_order - 1))];
+}

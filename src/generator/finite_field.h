@@ -18,6 +18,7 @@ public:
     int Order() const { return m_order; }
     int Add(int a, int b) const { return m_sum[std::size_t(a * m_order + b)]; }
     int Multiply(int a, int b) const;
+    int Inverse(int a) const; // a ≠ 0
 
 private:
     TFiniteField() = default;

@@ -28,9 +28,10 @@ constexpr std::uint64_t MostGrowthWork = std::uint64_t(1) << 26;
 // weighed costs two greedy wheels, and the splits come most promising first.)
 constexpr std::size_t SplitsWeighedInSteps = 8;
 // A constructed wheel (planner.h) starts the search when it has at most this many times the
-// bound's tickets: 21-06-03-03's 77 (bound 70) does, against the greedy wheel's 95 in 3 s, and
-// 27-06-03-04's folded quadruple system of hundreds (bound 78) does not.
-constexpr double DesignSeedSlack = 1.25;
+// bound's tickets: 21-06-03-03's 77 (bound 70) does, against the greedy wheel's 95 in 3 s, and so
+// does 25-06-04-04's S(4, 6, 27) folded, 1,170 tickets (bound 921): 1,062 in 10 s, against 1,209
+// from the greedy wheel. 27-06-03-04's folded quadruple system of hundreds (bound 78) does not.
+constexpr double DesignSeedSlack = 1.3;
 // Seconds a known wheel's check may take before a stop request must end it.
 constexpr double KnownCheckIgnoringStop = 0.25;
 
@@ -136,16 +137,34 @@ std::vector<TTicket> GreedyWheel(const TMatrixParams& wheel, const TPhases& phas
     return QuadrupleTickets(wheel, searched, search.Tickets());
 }
 
-// A design's core for the quadruple searched (DesignCore), where its draws are few and growing
-// its blocks is quick.
-std::vector<TTicket> AffordableCore(const TMatrixParams& searched)
+// A design's core for the quadruple searched (DesignCore) of fewer blocks than `mostBlocks`,
+// where its draws are few and growing its blocks is quick.
+std::vector<TTicket> AffordableCore(const TMatrixParams& searched, std::size_t mostBlocks)
 {
     if (Binomial(searched.V, searched.M) > MostDrawsWeighed)
         return {};
-    std::vector<TTicket> core = DesignCore(searched);
+    std::vector<TTicket> core = DesignCore(searched, mostBlocks);
     return TWheelSearch::GrowthWork(searched, core.size()) <= MostGrowthWork
         ? core
         : std::vector<TTicket> {};
+}
+
+// The core that starts the search, if any (27-07-03-03 in 10 s: 105 tickets from S(3, 6, 22)'s
+// core, 117 from the cyclic phase): a design's core whose greedy wheel is no larger than
+// `start`, which then becomes that wheel. An empty `start` becomes the plain greedy wheel first.
+std::vector<TTicket> CoreThatStarts(const TMatrixParams& searched, const TPhases& phases,
+    TClock::time_point hurry, std::vector<TTicket>& start)
+{
+    if (start.empty() && !AffordableCore(searched, SIZE_MAX).empty())
+        start = GreedyWheel(searched, phases, hurry, phases.deadline);
+    std::vector<TTicket> core = AffordableCore(searched, start.empty() ? SIZE_MAX : start.size());
+    if (core.empty())
+        return core;
+    std::vector<TTicket> cored = GreedyWheel(searched, phases, hurry, phases.deadline, true, core);
+    if (cored.empty() || (!start.empty() && cored.size() > start.size()))
+        return {};
+    start = std::move(cored);
+    return core;
 }
 
 // Whether a wheel has as few tickets as any wheel of the quadruple can: no search need start.
@@ -174,8 +193,10 @@ struct TChosenSplit {
 
 struct TSplitChoice {
     std::optional<TChosenSplit> chosen;
-    // What the splits were weighed against: the whole's starting wheel, when one was built.
-    std::vector<TTicket> wholeStart;
+    // What the splits were weighed against: the whole's starting wheel, when one was built, and
+    // the design's core it grew from, if any (CoreThatStarts), once that was weighed.
+    std::vector<TTicket> wholeStart, wholeCore;
+    bool coreWeighed = false;
 };
 
 // The split whose parts start from the smallest greedy wheels, if together they start smaller
@@ -196,9 +217,11 @@ TSplitChoice ChosenSplit(
     const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;
-    if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed)
+    if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed) {
         choice.wholeStart = StartingWheel(wheel, phases, until, phases.deadline);
-    else
+        choice.wholeCore = CoreThatStarts(wheel, phases, until, choice.wholeStart);
+        choice.coreWeighed = true;
+    } else
         choice.wholeStart = PlannedWheel(wheel);
     if (!choice.wholeStart.empty())
         smallest = choice.wholeStart.size();
@@ -284,20 +307,9 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
                                           : known.size() <= choice.wholeStart.size());
         if (!seeded)
             known = choice.wholeStart;
-        // A design's core starts the search where its greedy wheel is no larger than the one the
-        // search would start from without it (27-07-03-03 in 10 s: 105 tickets from S(3, 6,
-        // 22)'s core, 117 from the cyclic phase).
-        std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : AffordableCore(searched);
-        if (!core.empty()) {
-            const auto hurry = start + (deadline - start) / 5;
-            if (known.empty())
-                known = GreedyWheel(searched, phases, hurry, deadline);
-            std::vector<TTicket> cored = GreedyWheel(searched, phases, hurry, deadline, true, core);
-            if (cored.empty() || (!known.empty() && cored.size() > known.size()))
-                core.clear();
-            else
-                known = std::move(cored);
-        }
+        std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : choice.wholeCore;
+        if (!seeded && !choice.coreWeighed)
+            core = CoreThatStarts(searched, phases, start + (deadline - start) / 5, known);
         std::vector<TTicket> whole = options.stop.stop_requested() && !known.empty()
             ? std::vector<TTicket> {}
             : SearchedWhole(searched, phases,

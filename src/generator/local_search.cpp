@@ -121,7 +121,9 @@ bool TWheelSearch::Start(const TGreedyLimits& limits)
             return FinishCounted(draw, TClock::now() + StopGrace);
         return cost.checked <= grace && FinishQuickly(draw, TClock::now() + StopGrace);
     };
-    for (std::uint32_t draw = 0; draw < m_draws.Count(); ++draw) {
+    // A complete wheel is kept whatever the limits: seeded tickets may cover every draw before
+    // the scan ends, and spend the step budget doing it.
+    for (std::uint32_t draw = 0; draw < m_draws.Count() && UncoveredCount() != 0; ++draw) {
         if (m_counts.Meets(draw) != 0) {
             if (draw % 4096 == 0 && (GiveUp() || limits.stop.stop_requested()))
                 return EndEarly(draw);

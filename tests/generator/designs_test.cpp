@@ -42,7 +42,8 @@ TEST(KnownDesigns, HoldTheGolayFamilyThePlanesAndTheCyclicSystems)
         int t, k, v;
         std::size_t blocks;
     } expected[] = { { 5, 8, 24, 759 }, { 4, 7, 23, 253 }, { 3, 6, 22, 77 }, { 2, 5, 21, 21 },
-        { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
+        { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 5, 7, 28, 4680 }, { 4, 6, 27, 1170 },
+        { 3, 5, 26, 260 }, { 2, 4, 25, 50 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
         { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 }, { 2, 5, 21, 21 }, { 2, 4, 16, 20 },
         { 2, 9, 73, 73 }, { 2, 10, 91, 91 }, { 2, 9, 81, 90 }, { 2, 4, 37, 111 }, { 2, 4, 40, 130 },
         { 2, 5, 41, 82 }, { 2, 5, 61, 183 }, { 2, 6, 91, 273 }, { 2, 7, 91, 195 } };
@@ -83,9 +84,11 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignWheelTest,
         std::pair { TMatrixParams { 21, 6, 3, 3 }, std::size_t(77) }, // folded from 22
         std::pair { TMatrixParams { 20, 7, 3, 3 }, std::size_t(77) }, // and filled up
         std::pair { TMatrixParams { 30, 3, 2, 2 }, std::size_t(155) }, // from 31 triples
+        std::pair { TMatrixParams { 25, 5, 3, 3 }, std::size_t(260) }, // from S(3,5,26)
         std::pair { TMatrixParams { 10, 2, 2, 2 }, std::size_t(0) })); // no design has k = 2
 
-// A design at the bound needs no search at all; one folded onto fewer numbers starts it.
+// A design at the bound needs no search at all; one folded onto fewer numbers starts it, even
+// 27% above the bound: S(4,6,27) on 25 numbers, where a step's greedy wheel gives up.
 TEST(GenerateWheel, StartsFromADesign)
 {
     const TGenerateResult exact = GenerateWheel({ 22, 6, 3, 3 }, { .steps = 1, .seed = 1 });
@@ -93,35 +96,59 @@ TEST(GenerateWheel, StartsFromADesign)
     const TGenerateResult folded = GenerateWheel({ 21, 6, 3, 3 }, { .steps = 100, .seed = 1 });
     EXPECT_FALSE(folded.tickets.empty());
     EXPECT_LE(folded.tickets.size(), 77u);
+    const TGenerateResult farther = GenerateWheel({ 25, 6, 4, 4 }, { .steps = 1, .seed = 1 });
+    EXPECT_FALSE(farther.tickets.empty());
+    EXPECT_LE(farther.tickets.size(), 1170u);
 }
 
 // The design holding t numbers of the most draws on part of the numbers, if it holds half of
 // them: its blocks, as many as it has, none of more than K numbers.
-class DesignCoreTest : public testing::TestWithParam<std::pair<TMatrixParams, std::size_t>> { };
+struct TCoreCase {
+    TMatrixParams wheel;
+    std::size_t mostBlocks, blocks;
+};
+
+class DesignCoreTest : public testing::TestWithParam<TCoreCase> { };
 
 TEST_P(DesignCoreTest, IsTheDesignOnMostOfTheNumbers)
 {
-    const auto& [wheel, blocks] = GetParam();
-    const std::vector<TTicket> core = DesignCore(wheel);
+    const auto& [wheel, mostBlocks, blocks] = GetParam();
+    const std::vector<TTicket> core = DesignCore(wheel, mostBlocks);
     EXPECT_EQ(core.size(), blocks);
     for (const TTicket& block : core)
         EXPECT_LE(SetSize(block), wheel.K);
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
-    testing::Values(std::pair { TMatrixParams { 27, 7, 3, 3 }, std::size_t(77) }, // S(3,6,22)
-        std::pair { TMatrixParams { 27, 6, 3, 4 }, std::size_t(77) }, // holds 86% of the draws
-        std::pair { TMatrixParams { 24, 7, 4, 4 }, std::size_t(253) }, // S(4,7,23)
-        std::pair { TMatrixParams { 22, 6, 3, 3 }, std::size_t(0) }, // S(3,6,22) is the whole
-        std::pair { TMatrixParams { 18, 6, 4, 4 }, std::size_t(0) })); // S(4,5,11): a tenth
+    testing::Values(TCoreCase { { 27, 7, 3, 3 }, SIZE_MAX, 77 }, // S(3,6,22)
+        TCoreCase { { 27, 6, 3, 4 }, SIZE_MAX, 260 }, // S(3,5,26) holds every draw
+        TCoreCase { { 27, 6, 3, 4 }, 104, 77 }, // but S(3,6,22), 86% of them, fits in 104
+        TCoreCase { { 24, 7, 4, 4 }, SIZE_MAX, 253 }, // S(4,7,23)
+        TCoreCase { { 22, 6, 3, 3 }, SIZE_MAX, 0 }, // S(3,6,22) is the whole
+        TCoreCase { { 18, 6, 4, 4 }, SIZE_MAX, 0 })); // S(4,5,11): a tenth
 
 // A wheel on a few numbers more than a design grows from the design: 27-07-03-03 from S(3,6,22)
-// (130 tickets in as many steps without it).
-TEST(GenerateWheel, GrowsFromADesignsCore)
+// (130 tickets in as many steps without it), and so does 27-06-03-04, which S(3,5,26) would hold
+// whole but with 260 blocks (100 tickets from it). A grown core that covers every draw is a
+// wheel even when the greedy tickets' step budget is spent.
+struct TGrowthCase {
+    TMatrixParams wheel;
+    std::uint64_t steps;
+    std::size_t mostTickets;
+};
+
+class GrowthTest : public testing::TestWithParam<TGrowthCase> { };
+
+TEST_P(GrowthTest, GrowsFromADesignsCore)
 {
-    const TGenerateResult result = GenerateWheel({ 27, 7, 3, 3 }, { .steps = 5000, .seed = 1 });
+    const auto& [wheel, steps, mostTickets] = GetParam();
+    const TGenerateResult result = GenerateWheel(wheel, { .steps = steps, .seed = 1 });
     EXPECT_FALSE(result.tickets.empty());
-    EXPECT_LE(result.tickets.size(), 120u);
+    EXPECT_LE(result.tickets.size(), mostTickets);
 }
+
+INSTANTIATE_TEST_SUITE_P(Quadruples, GrowthTest,
+    testing::Values(TGrowthCase { { 27, 7, 3, 3 }, 5000, 120 },
+        TGrowthCase { { 27, 6, 3, 4 }, 2000, 98 }, TGrowthCase { { 27, 6, 3, 4 }, 1, 260 }));
 
 } // namespace
