@@ -244,6 +244,64 @@ TDesign ProjectiveLineSystem()
     return design;
 }
 
+// The circle geometry S(3, q + 1, qⁿ + 1), n ≥ 2: the points of the projective line over
+// GF(qⁿ), its elements and ∞ = qⁿ, and as blocks its sublines, the images of GF(q) ∪ {∞} under
+// the maps z ↦ (az + b)/(cz + d). One of these maps takes ∞, 0, 1 to any three points, and only
+// the subline's own maps keep it, so three points lie on exactly one subline. Each is built from
+// the first three of its points that no block built so far holds.
+TDesign Sublines(const TFiniteField& field, int q)
+{
+    const int order = field.Order();
+    const int v = order + 1;
+    const auto power = [&field](int z, int exponent) {
+        int result = 1;
+        for (int i = 0; i < exponent; ++i)
+            result = field.Multiply(result, z);
+        return result;
+    };
+    std::vector<int> subline { order }; // GF(q): the zᵠ = z
+    for (int z = 0; z < order; ++z)
+        if (power(z, q) == z)
+            subline.push_back(z);
+    // Points as pairs (x, y), of z/1 and ∞ = 1/0; the map taking ∞, 0, 1 to a, b, c is
+    // (x, y) ↦ x·det(c, b)·a + y·det(a, c)·b, which is c at (1, 1) by Cramer's rule.
+    using TPair = std::array<int, 2>;
+    const auto pair = [order](int z) { return z == order ? TPair { 1, 0 } : TPair { z, 1 }; };
+    const auto det = [&field](TPair u, TPair w) {
+        return field.Subtract(field.Multiply(u[0], w[1]), field.Multiply(u[1], w[0]));
+    };
+    std::vector<bool> held(std::size_t(v * v * v));
+    const auto tripleIndex = [v](int a, int b, int c) { return std::size_t((a * v + b) * v + c); };
+    TDesign design { 3, q + 1, v, {} };
+    for (int a = 0; a < v; ++a)
+        for (int b = a + 1; b < v; ++b)
+            for (int c = b + 1; c < v; ++c) {
+                if (held[tripleIndex(a, b, c)])
+                    continue;
+                const TPair pa = pair(a), pb = pair(b), pc = pair(c);
+                const int s = det(pc, pb), t = det(pa, pc);
+                std::vector<int> points;
+                for (const int z : subline) {
+                    const TPair xy = pair(z);
+                    const int x = field.Add(field.Multiply(field.Multiply(xy[0], s), pa[0]),
+                        field.Multiply(field.Multiply(xy[1], t), pb[0]));
+                    const int y = field.Add(field.Multiply(field.Multiply(xy[0], s), pa[1]),
+                        field.Multiply(field.Multiply(xy[1], t), pb[1]));
+                    points.push_back(y == 0 ? order : field.Multiply(x, field.Inverse(y)));
+                }
+                std::sort(points.begin(), points.end());
+                TTicket block;
+                for (std::size_t i = 0; i < points.size(); ++i) {
+                    block |= TTicket::Of(points[i]);
+                    for (std::size_t j = i + 1; j < points.size(); ++j)
+                        for (std::size_t k = j + 1; k < points.size(); ++k)
+                            held[tripleIndex(points[i], points[j], points[k])] = true;
+                }
+                design.blocks.push_back(block);
+            }
+    return design;
+}
+
 // The translates mod v of each base block: v of a full one, v/k of the short one.
 TDesign Developed(int v, int k, const std::vector<std::vector<int>>& family)
 {
@@ -308,6 +366,10 @@ std::vector<TDesign> BuildDesigns()
     designs.push_back(ProjectiveLineSystem());
     for (int i = 0; i < 3; ++i)
         designs.push_back(Derived(designs.back()));
+    for (int q = 3; q * q < MaxWheelNumbers; ++q)
+        if (TFiniteField::OfOrder(q))
+            for (int order = q * q; order < MaxWheelNumbers; order *= q)
+                designs.push_back(Sublines(*TFiniteField::OfOrder(order), q));
     for (int q = 2; q * q <= MaxWheelNumbers; ++q) {
         const std::optional<TFiniteField> field = TFiniteField::OfOrder(q);
         if (!field)
@@ -390,21 +452,26 @@ std::vector<TTicket> DesignWheel(const TMatrixParams& wheel)
 
 std::vector<TTicket> DesignCore(const TMatrixParams& wheel, std::size_t mostBlocks)
 {
+    if (wheel.V > MaxWheelNumbers)
+        return {};
+    const double draws = static_cast<double>(Binomial(wheel.V, wheel.M));
     // The share of the draws that hold t numbers or more among 1..v.
-    auto Share = [&wheel](int t, int v) {
+    auto Share = [&wheel, draws](int t, int v) {
         TUInt128 held = 0;
         for (int i = t; i <= std::min(wheel.M, v); ++i)
             held += Binomial(v, i) * Binomial(wheel.V - v, wheel.M - i);
-        return static_cast<double>(held) / static_cast<double>(Binomial(wheel.V, wheel.M));
+        return static_cast<double>(held) / draws;
     };
+    // The draws one ticket covers: the rest takes at least the share left over this many.
+    TUInt128 perTicket = 0;
+    for (int i = wheel.T; i <= std::min(wheel.K, wheel.M); ++i)
+        perTicket += Binomial(wheel.K, i) * Binomial(wheel.V - wheel.K, wheel.M - i);
     // A design that holds fewer draws leaves most of the wheel to the greedy tickets, which the
     // cyclic phase does better without it: S(4, 5, 11) holds a tenth of 18-06-04-04's draws, and
     // its wheel in 10 s had 295 tickets against 275.
     constexpr double LeastShare = 0.5;
-    if (wheel.V > MaxWheelNumbers)
-        return {};
     const TDesign* best = nullptr;
-    double bestShare = 0;
+    double bestEstimate = 0;
     for (const TDesign& design : KnownDesigns()) {
         // Blocks grown by more than a number are hardly a design's any more.
         if (design.t < wheel.T || design.t > wheel.M || design.k > wheel.K || design.k < wheel.K - 1
@@ -413,9 +480,10 @@ std::vector<TTicket> DesignCore(const TMatrixParams& wheel, std::size_t mostBloc
         const double share = Share(design.t, design.v);
         if (share < LeastShare)
             continue;
-        if (best == nullptr || share > bestShare
-            || (share == bestShare && design.blocks.size() < best->blocks.size()))
-            best = &design, bestShare = share;
+        const double estimate = static_cast<double>(design.blocks.size())
+            + (1 - share) * draws / static_cast<double>(perTicket);
+        if (best == nullptr || estimate < bestEstimate)
+            best = &design, bestEstimate = estimate;
     }
     return best == nullptr ? std::vector<TTicket> {} : best->blocks;
 }

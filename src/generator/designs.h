@@ -9,7 +9,8 @@
 // Built here: from the binary Golay code, S(5, 8, 24) and the systems derived from it, S(4, 7,
 // 23), S(3, 6, 22) and S(2, 5, 21); from the ternary Golay code, S(5, 6, 12) and S(4, 5, 11);
 // from the projective line over GF(27), S(5, 7, 28) and the systems derived from it, S(4, 6,
-// 27), S(3, 5, 26) and S(2, 4, 25);
+// 27), S(3, 5, 26) and S(2, 4, 25); the sublines over GF(q) of the projective line over GF(qⁿ),
+// S(3, q + 1, qⁿ + 1) for q from 3 to 11 (S(3, 5, 17), S(3, 6, 26), S(3, 4, 28), …);
 // the projective planes S(2, q + 1, q² + q + 1) and the affine planes S(2, q, q²) over GF(q) for
 // every prime power q that fits (finite_field.h: orders 2 to 11, 4, 8 and 9 among them); cyclic
 // systems from difference families (difference_families.h), S(2, 4, v) for v = 37, 40, 49, 52,
@@ -37,11 +38,13 @@ const std::vector<TDesign>& KnownDesigns();
 // t of them, which some block holds, and those stay in it). Tickets over 1..V, without repeats.
 std::vector<TTicket> DesignWheel(const TMatrixParams& wheel);
 
-// The known design that holds t numbers of the largest share of the quadruple's draws on part of
-// its numbers: a core for a wheel on more numbers than any design has, as S(3, 6, 22) is of
-// good wheels on 27 numbers. A design S(t, k, v) with T ≤ t ≤ M, K − 1 ≤ k ≤ K and v < V holds,
-// in one block, t numbers of every draw that has t numbers or more among 1..v. Its blocks, over
-// 1..v, have k numbers, to be grown to K with another; none when no design fits, or none holds
-// half of the draws. Only designs of fewer than `mostBlocks` blocks count: one as large as the
-// wheel the search would start from anyway cannot start it smaller.
+// The known design on part of the quadruple's numbers that promises the smallest wheel grown from
+// it: a core for a wheel on more numbers than any design has, as S(3, 6, 22) is of good wheels on
+// 27 numbers. A design S(t, k, v) with T ≤ t ≤ M, K − 1 ≤ k ≤ K and v < V holds, in one block, t
+// numbers of every draw that has t numbers or more among 1..v; its promise is its blocks and the
+// tickets the other draws need at the least, their count over the draws a ticket covers (on
+// 27-07-03-03, S(3, 6, 22) promises 117, S(3, 6, 26) 131). Its blocks, over 1..v, have k numbers,
+// to be grown to K with another; none when no design fits, or none holds half of the draws. Only
+// designs of fewer than `mostBlocks` blocks count: one as large as the wheel the search would
+// start from anyway cannot start it smaller.
 std::vector<TTicket> DesignCore(const TMatrixParams& wheel, std::size_t mostBlocks = SIZE_MAX);

@@ -74,6 +74,11 @@ std::optional<TFiniteField> TFiniteField::OfOrder(int q)
                 digits[i] = (digits[i] + other[i]) % p;
             field.m_sum[std::size_t(a * q + b)] = FromDigits(digits, p);
         }
+    field.m_negative.resize(std::size_t(q));
+    for (int a = 0; a < q; ++a)
+        for (int b = 0; b < q; ++b)
+            if (field.Add(a, b) == 0)
+                field.m_negative[std::size_t(a)] = b;
     const int start = n == 1 ? 1 : 0;
     for (int modulus = start; modulus < q; ++modulus) {
         std::vector<int> powers { 1 };

@@ -17,6 +17,7 @@ public:
 
     int Order() const { return m_order; }
     int Add(int a, int b) const { return m_sum[std::size_t(a * m_order + b)]; }
+    int Subtract(int a, int b) const { return Add(a, m_negative[std::size_t(b)]); }
     int Multiply(int a, int b) const;
     int Inverse(int a) const; // a ≠ 0
 
@@ -25,6 +26,7 @@ private:
 
     int m_order = 0;
     std::vector<int> m_sum; // a·q + b ⇒ a + b
+    std::vector<int> m_negative; // a ⇒ −a
     std::vector<int> m_power; // i ⇒ gⁱ, for i from 0 to q − 2
     std::vector<int> m_logarithm; // gⁱ ⇒ i; unused at 0
 };

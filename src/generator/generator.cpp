@@ -75,7 +75,8 @@ struct TPhases {
 // The independent searches over the whole quadruple, on every core; the smallest wheel found.
 // A search thread's exception stops the others and is thrown here once they are all joined.
 std::vector<TTicket> SearchedWhole(const TMatrixParams& searched, const TPhases& phases,
-    std::span<const TTicket> seed = {}, std::span<const TTicket> core = {})
+    std::span<const TTicket> seed = {}, std::span<const TTicket> core = {},
+    bool oddThreadsUnseeded = false)
 {
     const TDrawIndex draws(searched.V, searched.M);
     TSearchRun run { .wheel = searched,
@@ -85,6 +86,7 @@ std::vector<TTicket> SearchedWhole(const TMatrixParams& searched, const TPhases&
         .reporter = phases.reporter,
         .seed = seed,
         .core = core,
+        .oddThreadsUnseeded = oddThreadsUnseeded,
         .floor = std::max(LowerBound(searched), phases.options.target),
         .threads = SearchThreads(phases.options, draws.Count()),
         .start = TClock::now(),
@@ -310,10 +312,12 @@ std::vector<TTicket> SearchedWheel(const TMatrixParams& wheel, const TGenerateOp
         std::vector<TTicket> core = seeded ? std::vector<TTicket> {} : choice.wholeCore;
         if (!seeded && !choice.coreWeighed)
             core = CoreThatStarts(searched, phases, start + (deadline - start) / 5, known);
+        // The constructed start and the core are guesses: the odd threads search without them
+        // (16-05-03-03 in 10 s: 67 tickets from S(3, 5, 17) folded, 65 from the greedy wheel).
         std::vector<TTicket> whole = options.stop.stop_requested() && !known.empty()
             ? std::vector<TTicket> {}
             : SearchedWhole(searched, phases,
-                seeded ? std::span<const TTicket>(known) : std::span<const TTicket>(), core);
+                seeded ? std::span<const TTicket>(known) : std::span<const TTicket>(), core, true);
         if (whole.empty() || (!known.empty() && known.size() < whole.size()))
             whole = std::move(known);
         return QuadrupleTickets(wheel, searched, whole);

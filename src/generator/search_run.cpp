@@ -178,8 +178,11 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
 {
     const std::uint64_t seed = SplitMix(run.options.seed + thread);
     auto search = std::make_unique<TWheelSearch>(run.wheel, run.draws, seed);
-    search->Seed(run.seed);
-    search->SeedGrown(run.core);
+    const bool seeded = !run.oddThreadsUnseeded || thread % 2 == 0 || run.threads == 1;
+    const std::span<const TTicket> start = seeded ? run.seed : std::span<const TTicket> {};
+    const std::span<const TTicket> core = seeded ? run.core : std::span<const TTicket> {};
+    search->Seed(start);
+    search->SeedGrown(core);
     // The greedy wheel takes up to four fifths of the time at its best: its quick tickets leave a
     // far larger wheel than the search wins back (49-06-04-04 in 1 s: 24,090 tickets when cut at
     // half the time, 20,140 from three quarters on). With a step budget, half of what the budget
@@ -201,7 +204,7 @@ std::vector<TTicket> Search(TSearchRun& run, unsigned thread)
     if (run.ReachesFloor(best.size()) || run.Over() || !run.StepsLeft(0, run.deadline))
         return best;
 
-    if (run.seed.empty() && run.core.empty() && run.draws.Count() <= MostDrawsInOrbits)
+    if (start.empty() && core.empty() && run.draws.Count() <= MostDrawsInOrbits)
         if (std::vector<TTicket> symmetric = OrbitWheel(run, thread, best.size());
             !symmetric.empty() && symmetric.size() < best.size()) {
             best = std::move(symmetric);

@@ -7,7 +7,9 @@
 // each until it stalls, for half of the time at most) and keeps the smaller of the two; then
 // shrinks by local search that wheel (even threads) or its greedy wheel (odd threads). A thread
 // given a wheel to start from, or a design's core to grow, fills its holes greedily and goes
-// straight to the local search: the cyclic wheels would not hold that structure.
+// straight to the local search: the cyclic wheels would not hold that structure. Where a
+// constructed start is only a guess, odd threads leave it to the even ones and start as without
+// it: such a start is a deep optimum too.
 
 #include "generator/draw_index.h"
 #include "generator/generator.h"
@@ -53,6 +55,7 @@ struct TSearchRun {
     TProgressReporter& reporter;
     std::span<const TTicket> seed; // a wheel each search starts from, if any
     std::span<const TTicket> core; // blocks each search grows first to K numbers (designs.h)
+    bool oddThreadsUnseeded = false; // the seed and the core are for the even threads only
     std::size_t floor; // no search goes on below this many tickets
     unsigned threads;
     TClock::time_point start;

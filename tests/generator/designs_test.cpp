@@ -35,7 +35,8 @@ TEST(KnownDesigns, AreSteinerSystems)
     }
 }
 
-// The planes over GF(4), GF(8) and GF(9) as well as the prime orders, and cyclic systems.
+// The planes over GF(4), GF(8) and GF(9) as well as the prime orders, cyclic systems, and the
+// sublines of projective lines.
 TEST(KnownDesigns, HoldTheGolayFamilyThePlanesAndTheCyclicSystems)
 {
     const struct {
@@ -43,10 +44,13 @@ TEST(KnownDesigns, HoldTheGolayFamilyThePlanesAndTheCyclicSystems)
         std::size_t blocks;
     } expected[] = { { 5, 8, 24, 759 }, { 4, 7, 23, 253 }, { 3, 6, 22, 77 }, { 2, 5, 21, 21 },
         { 5, 6, 12, 132 }, { 4, 5, 11, 66 }, { 5, 7, 28, 4680 }, { 4, 6, 27, 1170 },
-        { 3, 5, 26, 260 }, { 2, 4, 25, 50 }, { 2, 8, 57, 57 }, { 2, 7, 49, 56 },
-        { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 }, { 2, 5, 21, 21 }, { 2, 4, 16, 20 },
-        { 2, 9, 73, 73 }, { 2, 10, 91, 91 }, { 2, 9, 81, 90 }, { 2, 4, 37, 111 }, { 2, 4, 40, 130 },
-        { 2, 5, 41, 82 }, { 2, 5, 61, 183 }, { 2, 6, 91, 273 }, { 2, 7, 91, 195 } };
+        { 3, 5, 26, 260 }, { 2, 4, 25, 50 }, { 3, 4, 10, 30 }, { 3, 5, 17, 68 }, { 3, 6, 26, 130 },
+        { 3, 4, 28, 819 }, { 3, 8, 50, 350 }, { 3, 5, 65, 4368 }, { 3, 9, 65, 520 },
+        { 3, 4, 82, 22140 }, { 3, 10, 82, 738 }, { 3, 12, 122, 1342 }, { 3, 6, 126, 16275 },
+        { 2, 8, 57, 57 }, { 2, 7, 49, 56 }, { 2, 3, 127, 2667 }, { 3, 4, 128, 85344 },
+        { 2, 5, 21, 21 }, { 2, 4, 16, 20 }, { 2, 9, 73, 73 }, { 2, 10, 91, 91 }, { 2, 9, 81, 90 },
+        { 2, 4, 37, 111 }, { 2, 4, 40, 130 }, { 2, 5, 41, 82 }, { 2, 5, 61, 183 },
+        { 2, 6, 91, 273 }, { 2, 7, 91, 195 } };
     for (const auto& system : expected) {
         const auto& designs = KnownDesigns();
         EXPECT_TRUE(std::any_of(designs.begin(), designs.end(),
@@ -85,6 +89,7 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignWheelTest,
         std::pair { TMatrixParams { 20, 7, 3, 3 }, std::size_t(77) }, // and filled up
         std::pair { TMatrixParams { 30, 3, 2, 2 }, std::size_t(155) }, // from 31 triples
         std::pair { TMatrixParams { 25, 5, 3, 3 }, std::size_t(260) }, // from S(3,5,26)
+        std::pair { TMatrixParams { 17, 5, 3, 3 }, std::size_t(68) }, // sublines over GF(16)
         std::pair { TMatrixParams { 10, 2, 2, 2 }, std::size_t(0) })); // no design has k = 2
 
 // A design at the bound needs no search at all; one folded onto fewer numbers starts it, even
@@ -120,17 +125,19 @@ TEST_P(DesignCoreTest, IsTheDesignOnMostOfTheNumbers)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
-    testing::Values(TCoreCase { { 27, 7, 3, 3 }, SIZE_MAX, 77 }, // S(3,6,22)
-        TCoreCase { { 27, 6, 3, 4 }, SIZE_MAX, 260 }, // S(3,5,26) holds every draw
-        TCoreCase { { 27, 6, 3, 4 }, 104, 77 }, // but S(3,6,22), 86% of them, fits in 104
+    testing::Values(
+        // S(3,6,22) before S(3,6,26), which holds more draws with more blocks
+        TCoreCase { { 27, 7, 3, 3 }, SIZE_MAX, 77 },
+        // S(3,6,22) holds 86% of the draws; S(3,6,26) and S(3,5,26) all, with 130 and 260
+        // blocks; below 77 blocks, S(3,5,17) is left
+        TCoreCase { { 27, 6, 3, 4 }, SIZE_MAX, 77 }, TCoreCase { { 27, 6, 3, 4 }, 77, 68 },
         TCoreCase { { 24, 7, 4, 4 }, SIZE_MAX, 253 }, // S(4,7,23)
         TCoreCase { { 22, 6, 3, 3 }, SIZE_MAX, 0 }, // S(3,6,22) is the whole
         TCoreCase { { 18, 6, 4, 4 }, SIZE_MAX, 0 })); // S(4,5,11): a tenth
 
 // A wheel on a few numbers more than a design grows from the design: 27-07-03-03 from S(3,6,22)
 // (130 tickets in as many steps without it), and so does 27-06-03-04, which S(3,5,26) would hold
-// whole but with 260 blocks (100 tickets from it). A grown core that covers every draw is a
-// wheel even when the greedy tickets' step budget is spent.
+// whole but with 260 blocks (100 tickets from it).
 struct TGrowthCase {
     TMatrixParams wheel;
     std::uint64_t steps;
@@ -148,7 +155,7 @@ TEST_P(GrowthTest, GrowsFromADesignsCore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadruples, GrowthTest,
-    testing::Values(TGrowthCase { { 27, 7, 3, 3 }, 5000, 120 },
-        TGrowthCase { { 27, 6, 3, 4 }, 2000, 98 }, TGrowthCase { { 27, 6, 3, 4 }, 1, 260 }));
+    testing::Values(
+        TGrowthCase { { 27, 7, 3, 3 }, 5000, 120 }, TGrowthCase { { 27, 6, 3, 4 }, 2000, 98 }));
 
 } // namespace

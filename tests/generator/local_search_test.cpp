@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: MIT
 #include "coverage/coverage.h"
+#include "generator/designs.h"
 #include "generator/local_search.h"
 
+#include <algorithm>
 #include <gtest/gtest.h>
 
 namespace {
@@ -37,6 +39,22 @@ TEST(TWheelSearch, AStepBudgetBoundsTheGreedyWheel)
     TWheelSearch search(wheel, draws, 1);
     EXPECT_FALSE(search.Start({ .steps = 1 }));
     EXPECT_GT(search.UncoveredCount(), 0u);
+}
+
+// A wheel complete before the scan of the draws ends is kept, even when growing its seed spent
+// the step budget: S(3,5,26)'s blocks, each grown by a number, cover every draw of C(27,6,3,4).
+TEST(TWheelSearch, ACompleteWheelOutlastsTheStepBudget)
+{
+    const TMatrixParams wheel { 27, 6, 3, 4 };
+    const std::vector<TDesign>& designs = KnownDesigns();
+    const auto design = std::find_if(designs.begin(), designs.end(),
+        [](const TDesign& known) { return known.t == 3 && known.k == 5 && known.v == 26; });
+    ASSERT_NE(design, designs.end());
+    const TDrawIndex draws(wheel.V, wheel.M);
+    TWheelSearch search(wheel, draws, 1);
+    search.SeedGrown(design->blocks);
+    EXPECT_TRUE(search.Start({ .steps = 1 }));
+    EXPECT_EQ(search.UncoveredCount(), 0u);
 }
 
 } // namespace
