@@ -237,6 +237,13 @@ TSplitChoice ChosenSplit(
             StartingWheel(splits[i].second, phases, until, giveUp, i == 0) };
         if (weighed.firstGreedy.empty() || weighed.secondGreedy.empty()) // out of time, or stopped
             break;
+        // A part that a design's core starts smaller is weighed at that start (49-06-03-06 in
+        // 10 s: 27-06-03-04 starts at 137 tickets from the greedy wheel, near 100 from S(3, 6,
+        // 22)'s core and ends at 96, where 23-06-03-04 beside 26-06-03-03 goes from 82 to 63).
+        for (const auto& [part, start] : { std::pair { &splits[i].first, &weighed.firstGreedy },
+                 std::pair { &splits[i].second, &weighed.secondGreedy } })
+            if (SearchedQuadruple(*part) == *part)
+                CoreThatStarts(*part, phases, until, *start);
         if (const std::size_t size = weighed.firstGreedy.size() + weighed.secondGreedy.size();
             size < smallest)
             smallest = size, chosen = std::move(weighed);
