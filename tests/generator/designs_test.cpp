@@ -137,7 +137,8 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
 
 // A wheel on a few numbers more than a design grows from the design: 27-07-03-03 from S(3,6,22)
 // (130 tickets in as many steps without it), and so does 27-06-03-04, which S(3,5,26) would hold
-// whole but with 260 blocks (100 tickets from it).
+// whole but with 260 blocks (100 tickets from it); and so does 49-06-03-06 through it, its split
+// into 22 and 27 numbers weighed at the core's start (193 tickets from 26 and 23 without).
 struct TGrowthCase {
     TMatrixParams wheel;
     std::uint64_t steps;
@@ -155,7 +156,7 @@ TEST_P(GrowthTest, GrowsFromADesignsCore)
 }
 
 INSTANTIATE_TEST_SUITE_P(Quadruples, GrowthTest,
-    testing::Values(
-        TGrowthCase { { 27, 7, 3, 3 }, 5000, 120 }, TGrowthCase { { 27, 6, 3, 4 }, 2000, 98 }));
+    testing::Values(TGrowthCase { { 27, 7, 3, 3 }, 5000, 120 },
+        TGrowthCase { { 27, 6, 3, 4 }, 2000, 98 }, TGrowthCase { { 49, 6, 3, 6 }, 500, 180 }));
 
 } // namespace
