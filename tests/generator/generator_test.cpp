@@ -157,10 +157,10 @@ TEST(GenerateWheel, AnExceptionInASearchThreadReachesTheCaller)
 TEST(GenerateWheel, ProgressNeverRunsBackwards)
 {
     std::vector<TGenerateProgress> reports;
-    const TGenerateResult result = GenerateWheel({ 18, 5, 3, 5 },
-        { .seconds = 3, .progress = [&reports](const TGenerateProgress& progress) {
-             reports.push_back(progress);
-         } });
+    const auto keep
+        = [&reports](const TGenerateProgress& progress) { reports.push_back(progress); };
+    const TGenerateResult result
+        = GenerateWheel({ 18, 5, 3, 5 }, { .seconds = 3, .progress = keep });
     ExpectGuarantee(result.tickets, { 18, 5, 3, 5 });
     ASSERT_GE(reports.size(), 2u);
     for (std::size_t i = 1; i < reports.size(); ++i) {
