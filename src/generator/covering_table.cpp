@@ -2,6 +2,7 @@
 #include "generator/covering_table.h"
 
 #include "generator/designs.h"
+#include "generator/orbit_coverings.h"
 
 #include <algorithm>
 
@@ -109,7 +110,8 @@ void TCoveringTable::Fill(bool unionsInFull)
                         m_final[Index(v, k, t)] = { At(larger, k, t).size, TRule::Fold, larger };
 }
 
-// The cells that need no smaller one: no t-sets, one block, a partition, a design.
+// The cells that need no smaller one: no t-sets, one block, a partition, a design, a covering
+// developed from its orbits.
 TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
 {
     if (t > v)
@@ -126,6 +128,13 @@ TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
         const TDesign& design = designs[i];
         if (design.t >= t && design.k <= k && design.v >= v && design.blocks.size() < best.size)
             best = { design.blocks.size(), TRule::Design, int(i) };
+    }
+    const std::vector<TCovering>& coverings = KnownCoverings();
+    for (std::size_t i = 0; i < coverings.size(); ++i) {
+        const TCovering& covering = coverings[i];
+        if (covering.t >= t && covering.k <= k && covering.v >= v
+            && covering.blocks.size() < best.size)
+            best = { covering.blocks.size(), TRule::Orbits, int(i) };
     }
     return best;
 }
@@ -184,6 +193,9 @@ std::vector<TTicket> TCoveringTable::Built(int v, int k, int t)
         break;
     case TRule::Design:
         blocks = Restricted(KnownDesigns()[std::size_t(cell.from)].blocks, v);
+        break;
+    case TRule::Orbits:
+        blocks = Restricted(KnownCoverings()[std::size_t(cell.from)].blocks, v);
         break;
     case TRule::Fold: // only among the final cells
         break;

@@ -28,11 +28,20 @@ public:
     std::vector<TTicket> Build(int v, int k, int t);
 
 private:
-    enum class TRule : std::uint8_t { None, NoSets, OneBlock, Partition, Design, Union, Fold };
+    enum class TRule : std::uint8_t {
+        None,
+        NoSets,
+        OneBlock,
+        Partition,
+        Design,
+        Orbits,
+        Union,
+        Fold
+    };
     struct TCell {
         std::uint64_t size = NoWheel;
         TRule rule = TRule::None;
-        int from = 0; // Design: its index; Union: v₁; Fold: the larger v
+        int from = 0; // Design, Orbits: its index; Union: v₁; Fold: the larger v
     };
 
     std::size_t Index(int v, int k, int t) const;

@@ -44,6 +44,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
         TPlannedCase { { 27, 6, 3, 4 }, 219, 1 }, // the covering's stronger guarantee
         TPlannedCase { { 25, 5, 3, 3 }, 383, 1 },
         TPlannedCase { { 49, 6, 3, 6 }, 286, 1 }, // a lottery split of planned parts
+        TPlannedCase { { 49, 6, 4, 4 }, 18816, 18816 }, // orbits under the affine group
+        TPlannedCase { { 46, 6, 4, 4 }, 18816, 1 }, // the same, points deleted
         TPlannedCase { { 25, 15, 11, 15 }, 2621, 1 })); // through the inverted matrix
 
 // Quadruples out of range, or that no ticket list covers, get no wheel rather than a fault.
