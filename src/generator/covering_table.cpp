@@ -2,7 +2,7 @@
 #include "generator/covering_table.h"
 
 #include "generator/designs.h"
-#include "generator/orbit_coverings.h"
+#include "generator/orbit_wheels.h"
 
 #include <algorithm>
 
@@ -129,12 +129,12 @@ TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
         if (design.t >= t && design.k <= k && design.v >= v && design.blocks.size() < best.size)
             best = { design.blocks.size(), TRule::Design, int(i) };
     }
-    const std::vector<TCovering>& coverings = KnownCoverings();
-    for (std::size_t i = 0; i < coverings.size(); ++i) {
-        const TCovering& covering = coverings[i];
-        if (covering.t >= t && covering.k <= k && covering.v >= v
-            && covering.blocks.size() < best.size)
-            best = { covering.blocks.size(), TRule::Orbits, int(i) };
+    const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const TOrbitWheel& wheel = wheels[i];
+        if (ServesDraws(wheel.t, wheel.m, t, t) && wheel.k <= k && wheel.v >= v
+            && wheel.blocks.size() < best.size)
+            best = { wheel.blocks.size(), TRule::Orbits, int(i) };
     }
     return best;
 }
@@ -195,7 +195,7 @@ std::vector<TTicket> TCoveringTable::Built(int v, int k, int t)
         blocks = Restricted(KnownDesigns()[std::size_t(cell.from)].blocks, v);
         break;
     case TRule::Orbits:
-        blocks = Restricted(KnownCoverings()[std::size_t(cell.from)].blocks, v);
+        blocks = Restricted(KnownOrbitWheels()[std::size_t(cell.from)].blocks, v);
         break;
     case TRule::Fold: // only among the final cells
         break;

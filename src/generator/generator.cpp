@@ -209,7 +209,11 @@ TSplitChoice ChosenSplit(
     const TMatrixParams& wheel, const TPhases& phases, TClock::time_point until)
 {
     std::vector<TWheelSplit> splits = WheelSplits(wheel);
-    if (splits.empty())
+    // A lottery cell's bound is far below its wheels (27-06-03-04: 41, where the best known has
+    // 86), so its construction is weighed against the greedy wheel even with no split to weigh,
+    // where that wheel is quick.
+    const bool weighable = Binomial(wheel.V, wheel.M) <= MostDrawsWeighed;
+    if (splits.empty() && (wheel.T == wheel.M || !weighable))
         return {};
     // A part that a construction answers outright costs no search: such splits are weighed first.
     std::stable_partition(splits.begin(), splits.end(), [](const TWheelSplit& split) {
@@ -219,7 +223,7 @@ TSplitChoice ChosenSplit(
     const TGenerateOptions& options = phases.options;
     TSplitChoice choice;
     std::size_t smallest = SIZE_MAX;
-    if (Binomial(wheel.V, wheel.M) <= MostDrawsWeighed) {
+    if (weighable) {
         choice.wholeStart = StartingWheel(wheel, phases, until, phases.deadline);
         choice.wholeCore = CoreThatStarts(wheel, phases, until, choice.wholeStart);
         choice.coreWeighed = true;

@@ -3,6 +3,7 @@
 
 #include "generator/covering_table.h"
 #include "generator/designs.h"
+#include "generator/orbit_wheels.h"
 #include "generator/splits.h"
 
 #include <algorithm>
@@ -20,9 +21,9 @@ constexpr long MostSplitsWeighed = 20'000;
 
 // A lottery cell C(V, K, T, M) for the planner's K: how it is best built, and its size.
 struct TLotteryPlan {
-    enum class TRule { None, AnyTicket, FirstNumbers, Covering, Split } rule = TRule::None;
+    enum class TRule { None, AnyTicket, FirstNumbers, Covering, Orbits, Split } rule = TRule::None;
     std::uint64_t size = NoWheel;
-    int t = 0; // Covering: the covering's t
+    int t = 0; // Covering: the covering's t; Orbits: the wheel's index
     TWheelSplit split; // Split: the parts
 };
 
@@ -55,6 +56,10 @@ public:
             break;
         case TLotteryPlan::TRule::Covering:
             tickets = m_coverings.Build(V, m_K, plan.t);
+            break;
+        case TLotteryPlan::TRule::Orbits: // its numbers past V deleted
+            for (const TTicket& block : KnownOrbitWheels()[std::size_t(plan.t)].blocks)
+                tickets.push_back(block & AllNumbers(V));
             break;
         case TLotteryPlan::TRule::Split: {
             tickets = Build(plan.split.first.V, T, plan.split.first.M);
@@ -110,6 +115,13 @@ private:
         for (int t = T; t <= std::min(M, m_K); ++t)
             if (const std::uint64_t size = m_coverings.Size(V, m_K, t); size < best.size)
                 best = { TRule::Covering, size, t, {} };
+        const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
+        for (std::size_t i = 0; i < wheels.size(); ++i) {
+            const TOrbitWheel& wheel = wheels[i];
+            if (ServesDraws(wheel.t, wheel.m, T, M) && wheel.k <= m_K && wheel.v >= V
+                && wheel.blocks.size() < best.size)
+                best = { TRule::Orbits, wheel.blocks.size(), int(i), {} };
+        }
         return best;
     }
 

@@ -1,0 +1,122 @@
+// SPDX-License-Identifier: MIT
+#include "generator/orbit_wheels.h"
+
+#include "generator/finite_field.h"
+
+#include <algorithm>
+#include <array>
+#include <numeric>
+
+namespace {
+
+// Base blocks developed under z ↦ a·σ(z) + b: b any element of GF(q), a any element of the
+// multiplicative subgroup of order `multipliers`, and σ the field's automorphisms z ↦ z^(pⁱ) for
+// i below `automorphisms` (1: the identity alone).
+struct TStatedWheel {
+    int k, t, m, q;
+    int multipliers, automorphisms;
+    std::vector<std::array<int, 6>> bases; // elements of GF(q), by the field's numbering
+};
+
+// The subgroup of order d of GF(q)*, d dividing q − 1: the (q − 1)/d-th powers.
+std::vector<int> MultiplicativeSubgroup(const TFiniteField& field, int d)
+{
+    const int q = field.Order();
+    std::vector<int> subgroup;
+    for (int a = 1; a < q; ++a) {
+        int power = 1;
+        for (int i = 0; i < (q - 1) / d; ++i)
+            power = field.Multiply(power, a);
+        if (std::find(subgroup.begin(), subgroup.end(), power) == subgroup.end())
+            subgroup.push_back(power);
+    }
+    return subgroup;
+}
+
+// z ↦ z^(pⁱ) for each i below `count`, as tables: the automorphisms of GF(q) that fix GF(p).
+std::vector<std::vector<int>> Automorphisms(const TFiniteField& field, int count)
+{
+    const int q = field.Order();
+    int p = 2;
+    while (q % p != 0)
+        ++p;
+    std::vector<std::vector<int>> maps;
+    std::vector<int> sigma(static_cast<std::size_t>(q));
+    std::iota(sigma.begin(), sigma.end(), 0);
+    for (int i = 0; i < count; ++i) {
+        maps.push_back(sigma);
+        for (int& image : sigma) { // raised to the p-th power once more
+            int power = 1;
+            for (int j = 0; j < p; ++j)
+                power = field.Multiply(power, image);
+            image = power;
+        }
+    }
+    return maps;
+}
+
+// The images of every base block under the stated group, each image once.
+std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& stated)
+{
+    const std::vector<int> multipliers = MultiplicativeSubgroup(field, stated.multipliers);
+    const std::vector<std::vector<int>> automorphisms = Automorphisms(field, stated.automorphisms);
+    std::vector<TTicket> blocks;
+    for (const auto& base : stated.bases)
+        for (const std::vector<int>& sigma : automorphisms)
+            for (const int a : multipliers)
+                for (int b = 0; b < field.Order(); ++b) {
+                    TTicket image;
+                    for (const int z : base)
+                        image
+                            |= TTicket::Of(field.Add(field.Multiply(a, sigma[std::size_t(z)]), b));
+                    blocks.push_back(image);
+                }
+    std::sort(blocks.begin(), blocks.end());
+    blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
+    return blocks;
+}
+
+const std::vector<TStatedWheel>& StatedWheels()
+{
+    static const std::vector<TStatedWheel> stated {
+        // C(49, 6, 4), 17,444 blocks: 17 orbits under the maps z ↦ a·z + b and z ↦ a·z⁷ + b, a
+        // of the subgroup of order 24, a group of 2,352 maps. Most blocks have a stabilizer of
+        // order 2 or more (the orbits hold 392 to 2,352 blocks), and those cover their 4-sets
+        // as thriftily as the full orbits: without z ↦ z⁷ the best found had 18,032.
+        { 6, 4, 4, 49, 24, 2,
+            { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
+                { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
+                { 0, 1, 3, 7, 11, 13 }, { 0, 1, 7, 9, 38, 42 }, { 0, 1, 2, 4, 11, 45 },
+                { 0, 1, 10, 19, 39, 40 }, { 0, 1, 7, 10, 43, 47 }, { 0, 1, 2, 3, 24, 28 },
+                { 0, 1, 3, 12, 18, 30 }, { 0, 1, 2, 7, 18, 22 }, { 0, 1, 2, 8, 39, 46 },
+                { 0, 1, 3, 9, 19, 32 }, { 0, 1, 2, 21, 26, 31 } } },
+        // C(27, 6, 3, 4), 90 blocks: three orbits of 27 and one of 9 under the translations
+        // z ↦ z + b of GF(27); three translations fix the second base block, which has nine.
+        { 6, 3, 4, 27, 1, 1,
+            { { 0, 1, 8, 12, 15, 24 }, { 0, 1, 15, 17, 22, 23 }, { 0, 1, 10, 13, 15, 20 },
+                { 0, 1, 5, 7, 15, 18 } } },
+    };
+    return stated;
+}
+
+std::vector<TOrbitWheel> BuildWheels()
+{
+    std::vector<TOrbitWheel> wheels;
+    for (const TStatedWheel& stated : StatedWheels())
+        if (const auto field = TFiniteField::OfOrder(stated.q))
+            wheels.push_back({ stated.q, stated.k, stated.t, stated.m, Developed(*field, stated) });
+    return wheels;
+}
+
+} // namespace
+
+const std::vector<TOrbitWheel>& KnownOrbitWheels()
+{
+    static const std::vector<TOrbitWheel> wheels = BuildWheels();
+    return wheels;
+}
+
+bool ServesDraws(int t, int m, int T, int M)
+{
+    return T <= t - std::max(0, m - M);
+}

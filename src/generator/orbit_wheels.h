@@ -1,0 +1,35 @@
+// SPDX-License-Identifier: MIT
+#pragma once
+
+// Wheels that a group of affine maps develops from a few base blocks. Over GF(q), the maps
+// z ↦ a·σ(z) + b, with b any element, a any element of a multiplicative subgroup and σ some of
+// the field's automorphisms, form a group; the images of one block under it are an orbit, and a
+// wheel whose blocks are a union of orbits is fixed by the choice of a few base blocks. Covering
+// every draw then asks only that the orbits of draws be covered, far fewer than the draws
+// themselves, and a computer search over them finds wheels that no search over single tickets
+// comes near:
+// - C(49, 6, 4): 17 orbits under a group of 2,352 maps, 17,444 blocks, where the greedy wheel
+//   has about 20,100 and the local search reaches 19,300 in a minute;
+// - C(27, 6, 3, 4): 4 orbits under the translations of GF(27), 90 blocks, where the local
+//   search from S(3, 6, 22)'s core reaches 96.
+//
+// The base blocks were found by such a search once and are written out: the group is rebuilt
+// from the field at every start, and the test checks every wheel.
+
+#include "wheels/ticket.h"
+
+#include <vector>
+
+// Every draw of m numbers from 1..v shares t numbers with some block of k numbers.
+struct TOrbitWheel {
+    int v, k, t, m;
+    std::vector<TTicket> blocks;
+};
+
+// Every wheel above, developed.
+const std::vector<TOrbitWheel>& KnownOrbitWheels();
+
+// Whether a wheel of prize t for draws of m numbers keeps the prize T for draws of M: a draw of
+// M ≥ m numbers holds m of them; one of M < m numbers lies in a draw of m, whose t shared numbers
+// hold at least t − (m − M) of it.
+bool ServesDraws(int t, int m, int T, int M);

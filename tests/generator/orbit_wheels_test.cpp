@@ -1,0 +1,54 @@
+// SPDX-License-Identifier: MIT
+#include "coverage/coverage.h"
+#include "generator/generator.h"
+#include "generator/orbit_wheels.h"
+
+#include <gtest/gtest.h>
+#include <string>
+
+namespace {
+
+// Every developed wheel has blocks of k numbers from 1..v and keeps its guarantee by the
+// verifier's count, at the size stated; the base blocks are written in the field's own numbering,
+// which this catches if it ever changes.
+TEST(KnownOrbitWheels, KeepTheirGuarantee)
+{
+    const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
+    ASSERT_EQ(wheels.size(), 2u);
+    EXPECT_EQ(wheels[0].blocks.size(), 17'444u); // C(49, 6, 4)
+    EXPECT_EQ(wheels[1].blocks.size(), 90u); // C(27, 6, 3, 4)
+    for (const TOrbitWheel& wheel : wheels) {
+        SCOPED_TRACE(std::to_string(wheel.v) + " " + std::to_string(wheel.k) + " "
+            + std::to_string(wheel.t) + " " + std::to_string(wheel.m));
+        for (const TTicket& block : wheel.blocks) {
+            ASSERT_EQ(SetSize(block), wheel.k);
+            ASSERT_TRUE((block & ~AllNumbers(wheel.v)).Empty());
+        }
+        EXPECT_EQ(CheckCoverage(wheel.blocks, wheel.v, wheel.t, wheel.m).uncovered, 0u);
+    }
+}
+
+// A prize for draws of m numbers serves draws of more numbers at any lower prize, and draws of
+// fewer numbers at a prize lowered by the numbers they lack.
+TEST(KnownOrbitWheels, ServeTheDrawsTheirPrizeReaches)
+{
+    EXPECT_TRUE(ServesDraws(4, 4, 4, 4));
+    EXPECT_TRUE(ServesDraws(4, 4, 3, 6)); // a draw of 6 holds 4
+    EXPECT_TRUE(ServesDraws(4, 4, 3, 3)); // a draw of 3 lies in one of 4
+    EXPECT_FALSE(ServesDraws(4, 4, 4, 3));
+    EXPECT_TRUE(ServesDraws(3, 4, 2, 3));
+    EXPECT_FALSE(ServesDraws(3, 4, 3, 3));
+    EXPECT_FALSE(ServesDraws(3, 4, 4, 5));
+}
+
+// A lottery cell has no split, and its bound (41) is far below any wheel: the orbit wheel is
+// weighed against the greedy one all the same, and the search starts from it.
+TEST(GenerateWheel, StartsALotteryCellFromItsOrbitWheel)
+{
+    const TMatrixParams wheel { 27, 6, 3, 4 };
+    const TGenerateResult result = GenerateWheel(wheel, { .steps = 200, .seed = 1 });
+    EXPECT_LE(result.tickets.size(), 90u);
+    EXPECT_EQ(CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
+}
+
+} // namespace
