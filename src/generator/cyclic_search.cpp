@@ -200,7 +200,7 @@ void TOrbitSearch::Step()
             const TSwapMove& swap) { return SwapScore(m_bases[swap.ticket], swap.out, swap.in); });
     SwapInOrbit(best.ticket, best.out, best.in);
     m_tabu.Forbid(best.ticket, best.out, m_step + 1 + RandomBelow(m_random, LongestTabu));
-    m_weights.Raise(uncovered, hole);
+    m_weights.Raise(uncovered, hole, m_tally.Meets(hole) == 0);
 #ifndef NDEBUG
     if (RecountDue(m_step))
         assert(TallyIsRecounted());

@@ -229,8 +229,10 @@ TSplitChoice ChosenSplit(
         choice.coreWeighed = true;
     } else
         choice.wholeStart = PlannedWheel(wheel);
+    // A split that starts as small as the whole is taken: its parts are searched far quicker, and
+    // the planner's own wheel is often that split (49-06-03-06: 77 + 90 either way).
     if (!choice.wholeStart.empty())
-        smallest = choice.wholeStart.size();
+        smallest = choice.wholeStart.size() + 1;
     std::optional<TChosenSplit>& chosen = choice.chosen;
     for (std::size_t i = 0; i < splits.size() && !options.stop.stop_requested(); ++i) {
         if (i > 0 && (options.steps != 0 ? i == SplitsWeighedInSteps : TClock::now() > until))

@@ -20,13 +20,14 @@ THoleWeights::THoleWeights(std::uint32_t keys)
 {
 }
 
-bool THoleWeights::Raise(const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen)
+bool THoleWeights::Raise(
+    const std::vector<std::uint32_t>& uncovered, std::uint32_t chosen, bool stillUncovered)
 {
     bool ceiling = false;
     auto raise = [&](std::uint32_t key) { ceiling |= ++m_weights[key] >= WeightCeiling; };
     if (uncovered.size() <= HolesRaisedTogether)
         std::for_each(uncovered.begin(), uncovered.end(), raise);
-    else
+    else if (stillUncovered)
         raise(chosen);
     if (ceiling) // halved, all of them: their order stays
         for (std::uint32_t& weight : m_weights)

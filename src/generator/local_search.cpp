@@ -306,7 +306,7 @@ void TWheelSearch::Step()
     ++m_step;
     const std::uint32_t hole = PickUncovered();
     SwapStep(hole);
-    if (m_weights.Raise(m_counts.Uncovered(), hole))
+    if (m_weights.Raise(m_counts.Uncovered(), hole, m_counts.Meets(hole) == 0))
         m_counts.Reweigh(m_tickets);
 #ifndef NDEBUG
     if (RecountDue(m_step))

@@ -138,7 +138,9 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
 // A wheel on a few numbers more than a design grows from the design: 27-07-03-03 from S(3,6,22)
 // (130 tickets in as many steps without it), and so does 27-06-03-04, which S(3,5,26) would hold
 // whole but with 260 blocks (100 tickets from it); and so does 49-06-03-06 through it, its split
-// into 22 and 27 numbers weighed at the core's start (193 tickets from 26 and 23 without).
+// into 22 and 27 numbers weighed at the core's start (193 tickets from 26 and 23 without). The
+// last two now start from the orbit wheel of 27-06-03-04 (90 tickets, orbit_wheels.h), smaller
+// than the core's; their bounds hold on either path.
 struct TGrowthCase {
     TMatrixParams wheel;
     std::uint64_t steps;

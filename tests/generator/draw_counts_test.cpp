@@ -35,7 +35,7 @@ TEST(TDrawCounts, KeptCountsAgreeWithARecount)
             break;
         case 2: // only the weights of holes change: no ticket's loss moves
             if (!counts.Uncovered().empty())
-                weights.Raise(counts.Uncovered(), counts.Uncovered().front());
+                weights.Raise(counts.Uncovered(), counts.Uncovered().front(), true);
             break;
         default: {
             const TTicket ticket = tickets[index];
