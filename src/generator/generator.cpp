@@ -230,7 +230,7 @@ TSplitChoice ChosenSplit(
     } else
         choice.wholeStart = PlannedWheel(wheel);
     // A split that starts as small as the whole is taken: its parts are searched far quicker, and
-    // the planner's own wheel is often that split (49-06-03-06: 77 + 90 either way).
+    // the planner's own wheel is often that split (49-06-03-06: 77 + 87 either way).
     if (!choice.wholeStart.empty())
         smallest = choice.wholeStart.size() + 1;
     std::optional<TChosenSplit>& chosen = choice.chosen;

@@ -9,13 +9,19 @@
 
 namespace {
 
-// Base blocks developed under z ↦ a·σ(z) + b: b any element of GF(q), a any element of the
+// Base blocks developed under z ↦ a·σ(z) + b: b any element of GF(q) below `translations` (a
+// power of p: the polynomials of lower degree, a subgroup under addition), a any element of the
 // multiplicative subgroup of order `multipliers`, and σ the field's automorphisms z ↦ z^(pⁱ) for
 // i below `automorphisms` (1: the identity alone).
+struct TBaseBlocks {
+    int translations, multipliers, automorphisms;
+    std::vector<std::array<int, 6>> bases; // elements of GF(q), by the field's numbering
+};
+
+// The blocks of a wheel are the images of each family's base blocks under its group.
 struct TStatedWheel {
     int k, t, m, q;
-    int multipliers, automorphisms;
-    std::vector<std::array<int, 6>> bases; // elements of GF(q), by the field's numbering
+    std::vector<TBaseBlocks> families;
 };
 
 // The subgroup of order d of GF(q)*, d dividing q − 1: the (q − 1)/d-th powers.
@@ -55,22 +61,25 @@ std::vector<std::vector<int>> Automorphisms(const TFiniteField& field, int count
     return maps;
 }
 
-// The images of every base block under the stated group, each image once.
+// The images of every base block under its family's group, each image once.
 std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& stated)
 {
-    const std::vector<int> multipliers = MultiplicativeSubgroup(field, stated.multipliers);
-    const std::vector<std::vector<int>> automorphisms = Automorphisms(field, stated.automorphisms);
     std::vector<TTicket> blocks;
-    for (const auto& base : stated.bases)
-        for (const std::vector<int>& sigma : automorphisms)
-            for (const int a : multipliers)
-                for (int b = 0; b < field.Order(); ++b) {
-                    TTicket image;
-                    for (const int z : base)
-                        image
-                            |= TTicket::Of(field.Add(field.Multiply(a, sigma[std::size_t(z)]), b));
-                    blocks.push_back(image);
-                }
+    for (const TBaseBlocks& family : stated.families) {
+        const std::vector<int> multipliers = MultiplicativeSubgroup(field, family.multipliers);
+        const std::vector<std::vector<int>> automorphisms
+            = Automorphisms(field, family.automorphisms);
+        for (const auto& base : family.bases)
+            for (const std::vector<int>& sigma : automorphisms)
+                for (const int a : multipliers)
+                    for (int b = 0; b < family.translations; ++b) {
+                        TTicket image;
+                        for (const int z : base)
+                            image |= TTicket::Of(
+                                field.Add(field.Multiply(a, sigma[std::size_t(z)]), b));
+                        blocks.push_back(image);
+                    }
+    }
     std::sort(blocks.begin(), blocks.end());
     blocks.erase(std::unique(blocks.begin(), blocks.end()), blocks.end());
     return blocks;
@@ -83,18 +92,30 @@ const std::vector<TStatedWheel>& StatedWheels()
         // of the subgroup of order 24, a group of 2,352 maps. Most blocks have a stabilizer of
         // order 2 or more (the orbits hold 392 to 2,352 blocks), and those cover their 4-sets
         // as thriftily as the full orbits: without z ↦ z⁷ the best found had 18,032.
-        { 6, 4, 4, 49, 24, 2,
-            { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
-                { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
-                { 0, 1, 3, 7, 11, 13 }, { 0, 1, 7, 9, 38, 42 }, { 0, 1, 2, 4, 11, 45 },
-                { 0, 1, 10, 19, 39, 40 }, { 0, 1, 7, 10, 43, 47 }, { 0, 1, 2, 3, 24, 28 },
-                { 0, 1, 3, 12, 18, 30 }, { 0, 1, 2, 7, 18, 22 }, { 0, 1, 2, 8, 39, 46 },
-                { 0, 1, 3, 9, 19, 32 }, { 0, 1, 2, 21, 26, 31 } } },
-        // C(27, 6, 3, 4), 90 blocks: three orbits of 27 and one of 9 under the translations
-        // z ↦ z + b of GF(27); three translations fix the second base block, which has nine.
-        { 6, 3, 4, 27, 1, 1,
-            { { 0, 1, 8, 12, 15, 24 }, { 0, 1, 15, 17, 22, 23 }, { 0, 1, 10, 13, 15, 20 },
-                { 0, 1, 5, 7, 15, 18 } } },
+        { 6, 4, 4, 49,
+            { { 49, 24, 2,
+                { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
+                    { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
+                    { 0, 1, 3, 7, 11, 13 }, { 0, 1, 7, 9, 38, 42 }, { 0, 1, 2, 4, 11, 45 },
+                    { 0, 1, 10, 19, 39, 40 }, { 0, 1, 7, 10, 43, 47 }, { 0, 1, 2, 3, 24, 28 },
+                    { 0, 1, 3, 12, 18, 30 }, { 0, 1, 2, 7, 18, 22 }, { 0, 1, 2, 8, 39, 46 },
+                    { 0, 1, 3, 9, 19, 32 }, { 0, 1, 2, 21, 26, 31 } } } } },
+        // C(27, 6, 3, 4), 87 blocks: under the nine translations z ↦ z + b by the polynomials of
+        // degree below 2, eight orbits of 9 and three of 3 (those blocks are fixed by three
+        // translations), and six blocks more. The search under that group came within one orbit
+        // of 4-sets; a search over single blocks from there closed it. (All 27 translations
+        // gave 90 at best: their orbits hold 27 or 9 blocks.)
+        { 6, 3, 4, 27,
+            { { 9, 1, 1,
+                  { { 0, 1, 2, 9, 12, 15 }, { 0, 1, 6, 19, 22, 25 }, { 0, 3, 6, 18, 20, 23 },
+                      { 0, 3, 7, 9, 13, 17 }, { 0, 4, 8, 9, 11, 16 }, { 0, 5, 7, 18, 22, 26 },
+                      { 9, 10, 11, 18, 19, 24 }, { 9, 10, 15, 21, 22, 23 },
+                      { 9, 14, 16, 18, 23, 25 }, { 9, 14, 16, 19, 21, 26 },
+                      { 9, 14, 16, 20, 22, 24 } } },
+                { 1, 1, 1,
+                    { { 0, 1, 2, 3, 5, 7 }, { 0, 9, 10, 11, 13, 16 }, { 0, 18, 19, 20, 24, 26 },
+                        { 2, 3, 4, 5, 6, 8 }, { 10, 11, 12, 14, 15, 17 },
+                        { 18, 20, 21, 22, 23, 25 } } } } },
     };
     return stated;
 }

@@ -10,10 +10,10 @@
 // comes near:
 // - C(49, 6, 4): 17 orbits under a group of 2,352 maps, 17,444 blocks, where the greedy wheel
 //   has about 20,100 and the local search reaches 19,300 in a minute;
-// - C(27, 6, 3, 4): 4 orbits under the translations of GF(27), 90 blocks, where the local
-//   search from S(3, 6, 22)'s core reaches 96.
+// - C(27, 6, 3, 4): 11 orbits under nine translations of GF(27) and six blocks more, 87 blocks,
+//   where the local search from S(3, 6, 22)'s core reaches 96.
 //
-// The base blocks were found by such a search once and are written out: the group is rebuilt
+// The base blocks were found by such searches once and are written out: the group is rebuilt
 // from the field at every start, and the test checks every wheel.
 
 #include "wheels/ticket.h"

@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(Quadruples, DesignCoreTest,
 // (130 tickets in as many steps without it), and so does 27-06-03-04, which S(3,5,26) would hold
 // whole but with 260 blocks (100 tickets from it); and so does 49-06-03-06 through it, its split
 // into 22 and 27 numbers weighed at the core's start (193 tickets from 26 and 23 without). The
-// last two now start from the orbit wheel of 27-06-03-04 (90 tickets, orbit_wheels.h), smaller
+// last two now start from the orbit wheel of 27-06-03-04 (87 tickets, orbit_wheels.h), smaller
 // than the core's; their bounds hold on either path.
 struct TGrowthCase {
     TMatrixParams wheel;

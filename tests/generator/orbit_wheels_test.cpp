@@ -16,7 +16,7 @@ TEST(KnownOrbitWheels, KeepTheirGuarantee)
     const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
     ASSERT_EQ(wheels.size(), 2u);
     EXPECT_EQ(wheels[0].blocks.size(), 17'444u); // C(49, 6, 4)
-    EXPECT_EQ(wheels[1].blocks.size(), 90u); // C(27, 6, 3, 4)
+    EXPECT_EQ(wheels[1].blocks.size(), 87u); // C(27, 6, 3, 4)
     for (const TOrbitWheel& wheel : wheels) {
         SCOPED_TRACE(std::to_string(wheel.v) + " " + std::to_string(wheel.k) + " "
             + std::to_string(wheel.t) + " " + std::to_string(wheel.m));
@@ -47,7 +47,7 @@ TEST(GenerateWheel, StartsALotteryCellFromItsOrbitWheel)
 {
     const TMatrixParams wheel { 27, 6, 3, 4 };
     const TGenerateResult result = GenerateWheel(wheel, { .steps = 200, .seed = 1 });
-    EXPECT_LE(result.tickets.size(), 90u);
+    EXPECT_LE(result.tickets.size(), 87u);
     EXPECT_EQ(CheckCoverage(result.tickets, wheel.V, wheel.T, wheel.M).uncovered, 0u);
 }
 

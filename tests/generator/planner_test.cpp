@@ -45,8 +45,8 @@ INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
         TPlannedCase { { 25, 5, 3, 3 }, 383, 1 },
         // Wheels developed from their orbits, whole or with numbers deleted, and as a part.
         TPlannedCase { { 49, 6, 4, 4 }, 17444, 17444 }, TPlannedCase { { 46, 6, 4, 4 }, 17444, 1 },
-        TPlannedCase { { 27, 6, 3, 4 }, 90, 90 }, TPlannedCase { { 26, 6, 3, 4 }, 90, 1 },
-        TPlannedCase { { 49, 6, 3, 6 }, 167, 1 }, // 77 + 90
+        TPlannedCase { { 27, 6, 3, 4 }, 87, 87 }, TPlannedCase { { 26, 6, 3, 4 }, 87, 1 },
+        TPlannedCase { { 49, 6, 3, 6 }, 164, 1 }, // 77 + 87
         TPlannedCase { { 25, 15, 11, 15 }, 2621, 1 })); // through the inverted matrix
 
 // Quadruples out of range, or that no ticket list covers, get no wheel rather than a fault.
