@@ -129,13 +129,8 @@ TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
         if (design.t >= t && design.k <= k && design.v >= v && design.blocks.size() < best.size)
             best = { design.blocks.size(), TRule::Design, int(i) };
     }
-    const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
-    for (std::size_t i = 0; i < wheels.size(); ++i) {
-        const TOrbitWheel& wheel = wheels[i];
-        if (ServesDraws(wheel.t, wheel.m, t, t) && wheel.k <= k && wheel.v >= v
-            && wheel.blocks.size() < best.size)
-            best = { wheel.blocks.size(), TRule::Orbits, int(i) };
-    }
+    if (const auto wheel = SmallestOrbitWheel(v, k, t, t, best.size))
+        best = { KnownOrbitWheels()[*wheel].blocks.size(), TRule::Orbits, int(*wheel) };
     return best;
 }
 

@@ -65,6 +65,7 @@ std::optional<TFiniteField> TFiniteField::OfOrder(int q)
     const auto [p, n] = *primePower;
     TFiniteField field;
     field.m_order = q;
+    field.m_prime = p;
     field.m_sum.resize(std::size_t(q * q));
     for (int a = 0; a < q; ++a)
         for (int b = 0; b < q; ++b) {

@@ -16,6 +16,7 @@ public:
     static std::optional<TFiniteField> OfOrder(int q);
 
     int Order() const { return m_order; }
+    int Characteristic() const { return m_prime; } // p
     int Add(int a, int b) const { return m_sum[std::size_t(a * m_order + b)]; }
     int Subtract(int a, int b) const { return Add(a, m_negative[std::size_t(b)]); }
     int Multiply(int a, int b) const;
@@ -25,6 +26,7 @@ private:
     TFiniteField() = default;
 
     int m_order = 0;
+    int m_prime = 0;
     std::vector<int> m_sum; // a·q + b ⇒ a + b
     std::vector<int> m_negative; // a ⇒ −a
     std::vector<int> m_power; // i ⇒ gⁱ, for i from 0 to q − 2

@@ -13,14 +13,17 @@ namespace {
 // power of p: the polynomials of lower degree, a subgroup under addition), a any element of the
 // multiplicative subgroup of order `multipliers`, and σ the field's automorphisms z ↦ z^(pⁱ) for
 // i below `automorphisms` (1: the identity alone).
+// Every wheel stated here has blocks of six numbers.
+constexpr int BlockSize = 6;
+
 struct TBaseBlocks {
     int translations, multipliers, automorphisms;
-    std::vector<std::array<int, 6>> bases; // elements of GF(q), by the field's numbering
+    std::vector<std::array<int, BlockSize>> bases; // elements of GF(q), by the field's numbering
 };
 
 // The blocks of a wheel are the images of each family's base blocks under its group.
 struct TStatedWheel {
-    int k, t, m, q;
+    int t, m, q;
     std::vector<TBaseBlocks> families;
 };
 
@@ -42,12 +45,9 @@ std::vector<int> MultiplicativeSubgroup(const TFiniteField& field, int d)
 // z ↦ z^(pⁱ) for each i below `count`, as tables: the automorphisms of GF(q) that fix GF(p).
 std::vector<std::vector<int>> Automorphisms(const TFiniteField& field, int count)
 {
-    const int q = field.Order();
-    int p = 2;
-    while (q % p != 0)
-        ++p;
+    const int p = field.Characteristic();
     std::vector<std::vector<int>> maps;
-    std::vector<int> sigma(static_cast<std::size_t>(q));
+    std::vector<int> sigma(static_cast<std::size_t>(field.Order()));
     std::iota(sigma.begin(), sigma.end(), 0);
     for (int i = 0; i < count; ++i) {
         maps.push_back(sigma);
@@ -92,7 +92,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // of the subgroup of order 24, a group of 2,352 maps. Most blocks have a stabilizer of
         // order 2 or more (the orbits hold 392 to 2,352 blocks), and those cover their 4-sets
         // as thriftily as the full orbits: without z ↦ z⁷ the best found had 18,032.
-        { 6, 4, 4, 49,
+        { 4, 4, 49,
             { { 49, 24, 2,
                 { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
                     { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
@@ -105,7 +105,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // translations), and six blocks more. The search under that group came within one orbit
         // of 4-sets; a search over single blocks from there closed it. (All 27 translations
         // gave 90 at best: their orbits hold 27 or 9 blocks.)
-        { 6, 3, 4, 27,
+        { 3, 4, 27,
             { { 9, 1, 1,
                   { { 0, 1, 2, 9, 12, 15 }, { 0, 1, 6, 19, 22, 25 }, { 0, 3, 6, 18, 20, 23 },
                       { 0, 3, 7, 9, 13, 17 }, { 0, 4, 8, 9, 11, 16 }, { 0, 5, 7, 18, 22, 26 },
@@ -125,7 +125,8 @@ std::vector<TOrbitWheel> BuildWheels()
     std::vector<TOrbitWheel> wheels;
     for (const TStatedWheel& stated : StatedWheels())
         if (const auto field = TFiniteField::OfOrder(stated.q))
-            wheels.push_back({ stated.q, stated.k, stated.t, stated.m, Developed(*field, stated) });
+            wheels.push_back(
+                { stated.q, BlockSize, stated.t, stated.m, Developed(*field, stated) });
     return wheels;
 }
 
@@ -140,4 +141,17 @@ const std::vector<TOrbitWheel>& KnownOrbitWheels()
 bool ServesDraws(int t, int m, int T, int M)
 {
     return T <= t - std::max(0, m - M);
+}
+
+std::optional<std::size_t> SmallestOrbitWheel(int V, int K, int T, int M, std::size_t fewerThan)
+{
+    std::optional<std::size_t> smallest;
+    const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const TOrbitWheel& wheel = wheels[i];
+        if (ServesDraws(wheel.t, wheel.m, T, M) && wheel.k <= K && wheel.v >= V
+            && wheel.blocks.size() < fewerThan)
+            smallest = i, fewerThan = wheel.blocks.size();
+    }
+    return smallest;
 }

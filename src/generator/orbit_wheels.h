@@ -18,6 +18,8 @@
 
 #include "wheels/ticket.h"
 
+#include <cstddef>
+#include <optional>
 #include <vector>
 
 // Every draw of m numbers from 1..v shares t numbers with some block of k numbers.
@@ -33,3 +35,7 @@ const std::vector<TOrbitWheel>& KnownOrbitWheels();
 // M ≥ m numbers holds m of them; one of M < m numbers lies in a draw of m, whose t shared numbers
 // hold at least t − (m − M) of it.
 bool ServesDraws(int t, int m, int T, int M);
+
+// The known wheel with fewest blocks, and fewer than `fewerThan`, that serves C(V, K, T, M) once
+// its numbers past V are deleted and its blocks filled up to K: its index in KnownOrbitWheels().
+std::optional<std::size_t> SmallestOrbitWheel(int V, int K, int T, int M, std::size_t fewerThan);

@@ -115,13 +115,8 @@ private:
         for (int t = T; t <= std::min(M, m_K); ++t)
             if (const std::uint64_t size = m_coverings.Size(V, m_K, t); size < best.size)
                 best = { TRule::Covering, size, t, {} };
-        const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
-        for (std::size_t i = 0; i < wheels.size(); ++i) {
-            const TOrbitWheel& wheel = wheels[i];
-            if (ServesDraws(wheel.t, wheel.m, T, M) && wheel.k <= m_K && wheel.v >= V
-                && wheel.blocks.size() < best.size)
-                best = { TRule::Orbits, wheel.blocks.size(), int(i), {} };
-        }
+        if (const auto wheel = SmallestOrbitWheel(V, m_K, T, M, best.size))
+            best = { TRule::Orbits, KnownOrbitWheels()[*wheel].blocks.size(), int(*wheel), {} };
         return best;
     }
 
