@@ -4,7 +4,6 @@
 #include "generator/finite_field.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
@@ -13,17 +12,16 @@ namespace {
 // power of p: the polynomials of lower degree, a subgroup under addition), a any element of the
 // multiplicative subgroup of order `multipliers`, and σ the field's automorphisms z ↦ z^(pⁱ) for
 // i below `automorphisms` (1: the identity alone).
-// Every wheel stated here has blocks of six numbers.
-constexpr int BlockSize = 6;
-
 struct TBaseBlocks {
     int translations, multipliers, automorphisms;
-    std::vector<std::array<int, BlockSize>> bases; // elements of GF(q), by the field's numbering
+    std::vector<std::vector<int>> bases; // points, the field's elements by its own numbering
 };
 
-// The blocks of a wheel are the images of each family's base blocks under its group.
+// The blocks of a wheel of k numbers from v are the images of each family's base blocks under
+// its group. Points 0..q − 1 are the elements of GF(q); the points from q to v − 1, if any, are
+// fixed by every map.
 struct TStatedWheel {
-    int t, m, q;
+    int v, k, t, m, q;
     std::vector<TBaseBlocks> families;
 };
 
@@ -75,8 +73,9 @@ std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& st
                     for (int b = 0; b < family.translations; ++b) {
                         TTicket image;
                         for (const int z : base)
-                            image |= TTicket::Of(
-                                field.Add(field.Multiply(a, sigma[std::size_t(z)]), b));
+                            image |= TTicket::Of(z < field.Order()
+                                    ? field.Add(field.Multiply(a, sigma[std::size_t(z)]), b)
+                                    : z);
                         blocks.push_back(image);
                     }
     }
@@ -92,7 +91,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // of the subgroup of order 24, a group of 2,352 maps. Most blocks have a stabilizer of
         // order 2 or more (the orbits hold 392 to 2,352 blocks), and those cover their 4-sets
         // as thriftily as the full orbits: without z ↦ z⁷ the best found had 18,032.
-        { 4, 4, 49,
+        { 49, 6, 4, 4, 49,
             { { 49, 24, 2,
                 { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
                     { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
@@ -105,7 +104,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // translations), and six blocks more. The search under that group came within one orbit
         // of 4-sets; a search over single blocks from there closed it. (All 27 translations
         // gave 90 at best: their orbits hold 27 or 9 blocks.)
-        { 3, 4, 27,
+        { 27, 6, 3, 4, 27,
             { { 9, 1, 1,
                   { { 0, 1, 2, 9, 12, 15 }, { 0, 1, 6, 19, 22, 25 }, { 0, 3, 6, 18, 20, 23 },
                       { 0, 3, 7, 9, 13, 17 }, { 0, 4, 8, 9, 11, 16 }, { 0, 5, 7, 18, 22, 26 },
@@ -116,6 +115,33 @@ const std::vector<TStatedWheel>& StatedWheels()
                     { { 0, 1, 2, 3, 5, 7 }, { 0, 9, 10, 11, 13, 16 }, { 0, 18, 19, 20, 24, 26 },
                         { 2, 3, 4, 5, 6, 8 }, { 10, 11, 12, 14, 15, 17 },
                         { 18, 20, 21, 22, 23, 25 } } } } },
+        // C(15, 6, 4), 117 blocks: points 0..12 of GF(13) and two more, fixed, under z ↦ ±z;
+        // 52 pairs of blocks and 13 blocks that the sign fixes. A search over single blocks stops
+        // at 118.
+        { 15, 6, 4, 4, 13,
+            { { 1, 2, 1,
+                { { 0, 1, 2, 4, 7, 8 }, { 0, 1, 5, 7, 9, 10 }, { 0, 1, 4, 9, 11, 14 },
+                    { 1, 3, 4, 5, 7, 9 }, { 1, 2, 3, 7, 9, 12 }, { 1, 3, 7, 8, 11, 14 },
+                    { 2, 5, 6, 7, 8, 11 }, { 0, 3, 5, 6, 7, 14 }, { 0, 1, 2, 11, 12, 14 },
+                    { 3, 4, 6, 7, 9, 10 }, { 1, 2, 4, 6, 8, 12 }, { 1, 3, 5, 6, 12, 13 },
+                    { 0, 1, 2, 3, 4, 10 }, { 0, 1, 2, 9, 11, 13 }, { 1, 4, 8, 9, 10, 11 },
+                    { 0, 1, 6, 7, 12, 14 }, { 0, 1, 3, 7, 11, 13 }, { 0, 3, 4, 7, 9, 13 },
+                    { 1, 2, 9, 12, 13, 14 }, { 0, 1, 6, 10, 11, 13 }, { 1, 5, 6, 7, 8, 9 },
+                    { 1, 3, 6, 7, 10, 11 }, { 0, 3, 5, 8, 10, 14 }, { 0, 1, 5, 8, 11, 13 },
+                    { 0, 2, 6, 7, 9, 14 }, { 1, 2, 3, 4, 6, 14 }, { 1, 2, 4, 5, 10, 13 },
+                    { 2, 5, 7, 11, 13, 14 }, { 1, 3, 5, 8, 10, 12 }, { 0, 3, 5, 7, 8, 13 },
+                    { 1, 2, 4, 7, 10, 14 }, { 2, 4, 5, 7, 9, 11 }, { 1, 2, 3, 4, 7, 11 },
+                    { 1, 3, 9, 10, 13, 14 }, { 1, 6, 8, 9, 13, 14 }, { 3, 4, 7, 8, 9, 14 },
+                    { 0, 3, 6, 7, 10, 13 }, { 0, 1, 3, 6, 8, 9 }, { 0, 1, 4, 9, 12, 13 },
+                    { 2, 3, 10, 11, 13, 14 }, { 2, 3, 5, 6, 9, 13 }, { 1, 2, 3, 5, 9, 11 },
+                    { 3, 5, 6, 7, 8, 10 }, { 0, 2, 3, 6, 8, 11 }, { 1, 2, 4, 6, 7, 13 },
+                    { 2, 3, 5, 8, 9, 10 }, { 1, 2, 3, 4, 8, 13 }, { 0, 1, 7, 9, 13, 14 },
+                    { 0, 2, 8, 9, 10, 14 }, { 1, 2, 4, 5, 8, 14 }, { 0, 2, 3, 5, 9, 14 },
+                    { 1, 5, 7, 9, 13, 14 }, { 1, 2, 6, 8, 10, 11 }, { 5, 6, 7, 8, 13, 14 },
+                    { 0, 1, 2, 4, 5, 6 }, { 1, 2, 4, 6, 9, 10 }, { 0, 2, 3, 5, 13, 14 },
+                    { 0, 1, 3, 5, 12, 14 }, { 0, 4, 5, 8, 9, 13 }, { 2, 4, 9, 11, 13, 14 },
+                    { 1, 5, 6, 10, 11, 14 }, { 2, 7, 8, 9, 10, 13 }, { 1, 2, 4, 5, 7, 12 },
+                    { 3, 5, 7, 10, 13, 14 }, { 1, 2, 8, 9, 10, 12 } } } } },
     };
     return stated;
 }
@@ -125,8 +151,7 @@ std::vector<TOrbitWheel> BuildWheels()
     std::vector<TOrbitWheel> wheels;
     for (const TStatedWheel& stated : StatedWheels())
         if (const auto field = TFiniteField::OfOrder(stated.q))
-            wheels.push_back(
-                { stated.q, BlockSize, stated.t, stated.m, Developed(*field, stated) });
+            wheels.push_back({ stated.v, stated.k, stated.t, stated.m, Developed(*field, stated) });
     return wheels;
 }
 

@@ -14,12 +14,13 @@ namespace {
 TEST(KnownOrbitWheels, KeepTheirGuarantee)
 {
     const std::vector<TOrbitWheel>& wheels = KnownOrbitWheels();
-    ASSERT_EQ(wheels.size(), 2u);
-    EXPECT_EQ(wheels[0].blocks.size(), 17'444u); // C(49, 6, 4)
-    EXPECT_EQ(wheels[1].blocks.size(), 87u); // C(27, 6, 3, 4)
-    for (const TOrbitWheel& wheel : wheels) {
+    const std::vector<std::size_t> sizes { 17'444, 87, 117 }; // C(49,6,4), C(27,6,3,4), C(15,6,4)
+    ASSERT_EQ(wheels.size(), sizes.size());
+    for (std::size_t i = 0; i < wheels.size(); ++i) {
+        const TOrbitWheel& wheel = wheels[i];
         SCOPED_TRACE(std::to_string(wheel.v) + " " + std::to_string(wheel.k) + " "
             + std::to_string(wheel.t) + " " + std::to_string(wheel.m));
+        EXPECT_EQ(wheel.blocks.size(), sizes[i]);
         for (const TTicket& block : wheel.blocks) {
             ASSERT_EQ(SetSize(block), wheel.k);
             ASSERT_TRUE((block & ~AllNumbers(wheel.v)).Empty());
