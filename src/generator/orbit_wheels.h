@@ -11,7 +11,10 @@
 // - C(49, 6, 4): 17 orbits under a group of 2,352 maps, 17,444 blocks, where the greedy wheel
 //   has about 20,100 and the local search reaches 19,300 in a minute;
 // - C(27, 6, 3, 4): 11 orbits under nine translations of GF(27) and six blocks more, 87 blocks,
-//   where the local search from S(3, 6, 22)'s core reaches 96.
+//   where the local search from S(3, 6, 22)'s core reaches 96;
+// - C(15, 6, 4): 65 orbits of GF(13) and two fixed points under z ↦ ±z, 117 blocks, one below
+//   the local search's minute.
+// The trivial group states a wheel block by block: C(15, 5, 3) at 55 is one, from a long search.
 //
 // The base blocks were found by such searches once and are written out: the group is rebuilt
 // from the field at every start, and the test checks every wheel.
