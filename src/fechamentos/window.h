@@ -4,8 +4,8 @@
 // The wheels window. The player picks a game and their numbers, sets the quadruple V K T M and
 // works on a wheel shown as a table: open, save, paste, generate, mirror, check, print. The
 // window only orchestrates: the tickets live in TTicketModel, every computation is the core's,
-// and the long ones (reading a large file, generation, checking) run on the thread pool, talking
-// back through a QFutureWatcher, while "Parar" requests their stop.
+// and the long ones (reading a large file, generation, checking) run on its own thread pool,
+// talking back through a QFutureWatcher, while "Parar" requests their stop.
 
 #include "calculator/matrix.h"
 #include "coverage/coverage.h"
@@ -17,6 +17,7 @@
 #include <QFutureWatcher>
 #include <QMainWindow>
 #include <QMessageBox>
+#include <QThreadPool>
 
 #include <cstdint>
 #include <functional>
@@ -199,6 +200,10 @@ private:
     void SaveSettings() const;
     QString LastFolder() const;
 
+    // The window's own pool, not Qt's global one: on Qt 6.4 the painting of some widgets splits
+    // its work over the global pool and waits for it, so a long task holding that pool's only
+    // thread (one core) froze the window, the stop key unread, until the task ended.
+    QThreadPool m_workers;
     QFutureWatcher<TCoverageReport> m_checkWatcher;
     QFutureWatcher<TGenerateResult> m_generateWatcher;
     QFutureWatcher<TLoadedWheel> m_openWatcher;

@@ -107,7 +107,7 @@ bool TFechamentosWindow::ReadWheel(const QString& path)
     StartWork(QStringLiteral("Abrindo %1…").arg(QFileInfo(path).fileName()));
     Progress->setRange(0, ProgressSteps);
     m_openWatcher.setFuture(QtConcurrent::run(
-        [path, wheel, stop = m_stop.get_token()](QPromise<TLoadedWheel>& promise) {
+        &m_workers, [path, wheel, stop = m_stop.get_token()](QPromise<TLoadedWheel>& promise) {
             promise.addResult(LoadWheelFile(path, wheel.V, wheel.K, stop,
                 [&promise](double done) { promise.setProgressValue(int(done * ProgressSteps)); }));
         }));

@@ -140,9 +140,9 @@ void TFechamentosWindow::ReportClick()
     }
     StartWork(QStringLiteral("Calculando o relatório de prêmios…"));
     Progress->setRange(0, ProgressSteps);
-    m_reportWatcher.setFuture(
-        QtConcurrent::run([tickets = Tickets->Tickets(), wheel, stop = m_stop.get_token()](
-                              QPromise<TPrizeReport>& promise) {
+    m_reportWatcher.setFuture(QtConcurrent::run(&m_workers,
+        [tickets = Tickets->Tickets(), wheel, stop = m_stop.get_token()](
+            QPromise<TPrizeReport>& promise) {
             promise.addResult(PrizeReport(tickets, wheel.V, wheel.K, wheel.M,
                 { .stop = stop, .progress = [&promise](double share) {
                      promise.setProgressValue(int(share * ProgressSteps));

@@ -129,9 +129,9 @@ void TFechamentosWindow::CheckButtonClick()
     const TMatrixParams wheel = Quadruple();
     StartWork(QStringLiteral("Conferindo %1 sorteios…").arg(Grouped(Binomial(wheel.V, wheel.M))));
     Progress->setRange(0, ProgressSteps);
-    m_checkWatcher.setFuture(
-        QtConcurrent::run([tickets = Tickets->Tickets(), wheel, stop = m_stop.get_token()](
-                              QPromise<TCoverageReport>& promise) {
+    m_checkWatcher.setFuture(QtConcurrent::run(&m_workers,
+        [tickets = Tickets->Tickets(), wheel, stop = m_stop.get_token()](
+            QPromise<TCoverageReport>& promise) {
             promise.addResult(CheckCoverage(tickets, wheel.V, wheel.T, wheel.M,
                 { .stop = stop, .progress = [&promise](const TCoverageProgress& progress) {
                      promise.setProgressValue(int(progress.done * ProgressSteps));
@@ -197,7 +197,7 @@ void TFechamentosWindow::GenerateButtonClick()
                   .arg(wheel.M));
     // Time passes in milliseconds; a step budget has no known length.
     Progress->setRange(0, m_generateBySteps ? 0 : SecondsBox->value() * 1000);
-    m_generateWatcher.setFuture(QtConcurrent::run(
+    m_generateWatcher.setFuture(QtConcurrent::run(&m_workers,
         [wheel, options, stop = m_stop.get_token()](QPromise<TGenerateResult>& promise) {
             TGenerateOptions run = options;
             run.stop = stop;

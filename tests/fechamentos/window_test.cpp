@@ -36,6 +36,7 @@
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QThreadPool>
 #include <QToolButton>
 
 #include <memory>
@@ -307,6 +308,8 @@ void TFechamentosWindowTest::stoppingALongCheckLeavesTheWindowUsable()
     StartLongCheck();
     QVERIFY(m_window->StopButton->isEnabled());
     QVERIFY(!m_window->GenerateButton->isEnabled());
+    // Qt's painting waits on the global pool: a check holding it froze the window on one core.
+    QCOMPARE(QThreadPool::globalInstance()->activeThreadCount(), 0);
     QTest::qWait(100); // the window keeps answering meanwhile
     QTest::keyClick(m_window.get(), Qt::Key_Escape);
     QVERIFY(finished.wait(30'000));
