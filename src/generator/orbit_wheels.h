@@ -12,8 +12,10 @@
 //   has about 20,100 and the local search reaches 19,300 in a minute;
 // - C(27, 6, 3, 4): 11 orbits under nine translations of GF(27) and six blocks more, 87 blocks,
 //   where the local search from S(3, 6, 22)'s core reaches 96;
-// - C(15, 6, 4) and C(15, 5, 3): a small field and fixed points under an involution, 117 and 55
-//   blocks, one below the local search's minute.
+// - C(15, 6, 4) and C(15, 5, 3): a small field and fixed points under small groups, 117 and 55
+//   blocks, one below the local search's minute;
+// - C(25, 6, 4): 27 orbits of the group fixing 0 and 174 blocks more, 1,054, where the search
+//   from S(4, 6, 27) folded reaches 1,060.
 //
 // The base blocks were found by such searches once and are written out: the group is rebuilt
 // from the field at every start, and the test checks every wheel.
