@@ -1,21 +1,22 @@
 // SPDX-License-Identifier: MIT
 #pragma once
 
-// Wheels that a group of affine maps develops from a few base blocks. Over GF(q), the maps
+// Wheels that a group of maps develops from a few base blocks. Over GF(q), the affine maps
 // z ↦ a·σ(z) + b, with b in an additive subgroup, a in a multiplicative one and σ some of the
-// field's automorphisms, form a group (points beside the field stay fixed); the images of one
-// block under it are an orbit, and a wheel whose blocks are a union of orbits is fixed by the
-// choice of a few base blocks. Covering every draw then asks only that the orbits of draws be
-// covered, far fewer than the draws themselves, and a computer search over them finds wheels
-// that no search over single tickets comes near:
+// field's automorphisms, form a group (points beside the field stay fixed), and so do the linear
+// maps of GF(p)² that keep its two axes; the images of one block under such a group are an orbit,
+// and a wheel whose blocks are a union of orbits is fixed by the choice of a few base blocks.
+// Covering every draw then asks only that the orbits of draws be covered, far fewer than the
+// draws themselves, and a computer search over them finds wheels that no search over single
+// tickets comes near:
 // - C(49, 6, 4): 17 orbits under a group of 2,352 maps, 17,444 blocks, where the greedy wheel
 //   has about 20,100 and the local search reaches 19,300 in a minute;
 // - C(27, 6, 3, 4): 11 orbits under nine translations of GF(27) and six blocks more, 87 blocks,
 //   where the local search from S(3, 6, 22)'s core reaches 96;
 // - C(15, 6, 4) and C(15, 5, 3): a small field and fixed points under small groups, 117 and 55
 //   blocks, one below the local search's minute;
-// - C(25, 6, 4): 27 orbits of the group fixing 0 and 174 blocks more, 1,054, where the search
-//   from S(4, 6, 27) folded reaches 1,060.
+// - C(25, 6, 4): 49 orbits under the 32 linear maps of GF(5)² that keep its axes, 1,032 blocks,
+//   where the search from S(4, 6, 27) folded reaches 1,060.
 //
 // The base blocks were found by such searches once and are written out: the group is rebuilt
 // from the field at every start, and the test checks every wheel.

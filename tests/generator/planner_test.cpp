@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
         TPlannedCase { { 49, 6, 3, 6 }, 164, 1 }, // 77 + 87
         TPlannedCase { { 15, 6, 4, 4 }, 117, 117 }, // two points fixed beside GF(13)
         TPlannedCase { { 15, 5, 3, 3 }, 55, 55 }, // seven points fixed beside GF(8)
-        TPlannedCase { { 25, 6, 4, 4 }, 1054, 1054 }, // orbits fixing 0, and single blocks
+        TPlannedCase { { 25, 6, 4, 4 }, 1032, 1032 }, // orbits keeping the axes of GF(5)²
         TPlannedCase { { 25, 15, 11, 15 }, 2705, 1 })); // through the inverted matrix
 
 // Quadruples out of range, or that no ticket list covers, get no wheel rather than a fault.
