@@ -4,6 +4,7 @@
 #include "generator/finite_field.h"
 
 #include <algorithm>
+#include <array>
 #include <numeric>
 
 namespace {
@@ -17,12 +18,13 @@ struct TBaseBlocks {
     std::vector<std::vector<int>> bases; // points, the field's elements by its own numbering
 };
 
-// Base blocks developed under the 2(p − 1)² linear maps of GF(p)² that keep its two axes:
-// (x, y) ↦ (a·x, b·y) and (x, y) ↦ (b·y, a·x), a and b in GF(p)*. Point x + p·y is (x, y), as
-// GF(p²) numbers its elements by their coordinates; the points from p² on are fixed. These maps
-// are not those of a field's, and they keep the rows and columns of the p × p grid of numbers.
-struct TAxesBlocks {
-    int p;
+// Base blocks developed under a group of linear maps of GF(p)²: those whose determinant lies in
+// the subgroup of order `determinants` of GF(p)* and, if `keepAxes`, that keep the two axes
+// ((x, y) ↦ (a·x, b·y) and (x, y) ↦ (b·y, a·x)). Point x + p·y is (x, y), as GF(p²) numbers its
+// elements by their coordinates; the points from p² on are fixed. These maps are not a field's.
+struct TLinearBlocks {
+    int p, determinants;
+    bool keepAxes;
     std::vector<std::vector<int>> bases;
 };
 
@@ -32,7 +34,7 @@ struct TAxesBlocks {
 struct TStatedWheel {
     int v, k, t, m, q;
     std::vector<TBaseBlocks> families;
-    std::vector<TAxesBlocks> axesFamilies {};
+    std::vector<TLinearBlocks> linearFamilies {};
 };
 
 // The subgroup of order d of GF(q)*, d dividing q − 1: the (q − 1)/d-th powers.
@@ -69,30 +71,51 @@ std::vector<std::vector<int>> Automorphisms(const TFiniteField& field, int count
     return maps;
 }
 
-// The images of a base block under the maps that keep the axes of GF(p)².
-void DevelopOnAxes(
-    const TAxesBlocks& family, const std::vector<int>& base, std::vector<TTicket>& blocks)
+// The family's maps, each as its matrix (a, b, c, d): (x, y) ↦ (a·x + b·y, c·x + d·y).
+std::vector<std::array<int, 4>> LinearMaps(const TLinearBlocks& family)
 {
     const int p = family.p;
-    for (int a = 1; a < p; ++a)
-        for (int b = 1; b < p; ++b)
-            for (const bool swap : { false, true }) {
-                TTicket image;
-                for (const int z : base) {
-                    const int x = a * (z % p) % p, y = b * (z / p) % p;
-                    image |= TTicket::Of(z >= p * p ? z : swap ? y + p * x : x + p * y);
+    std::vector<bool> allowed(static_cast<std::size_t>(p)); // the determinants' subgroup
+    for (int a = 1; a < p; ++a) {
+        int power = 1;
+        for (int i = 0; i < (p - 1) / family.determinants; ++i)
+            power = power * a % p;
+        allowed[std::size_t(power)] = true;
+    }
+    std::vector<std::array<int, 4>> maps;
+    for (int a = 0; a < p; ++a)
+        for (int b = 0; b < p; ++b)
+            for (int c = 0; c < p; ++c)
+                for (int d = 0; d < p; ++d) {
+                    const int determinant = ((a * d - b * c) % p + p) % p;
+                    const bool onAxes = (b == 0 && c == 0) || (a == 0 && d == 0);
+                    if (allowed[std::size_t(determinant)] && (onAxes || !family.keepAxes))
+                        maps.push_back({ a, b, c, d });
                 }
-                blocks.push_back(image);
+    return maps;
+}
+
+void DevelopLinear(const TLinearBlocks& family, std::vector<TTicket>& blocks)
+{
+    const int p = family.p;
+    for (const auto& [a, b, c, d] : LinearMaps(family))
+        for (const auto& base : family.bases) {
+            TTicket image;
+            for (const int z : base) {
+                const int x = z % p, y = z / p;
+                image |= TTicket::Of(
+                    z >= p * p ? z : (a * x + b * y) % p + p * ((c * x + d * y) % p));
             }
+            blocks.push_back(image);
+        }
 }
 
 // The images of every base block under its family's group, each image once.
 std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& stated)
 {
     std::vector<TTicket> blocks;
-    for (const TAxesBlocks& family : stated.axesFamilies)
-        for (const auto& base : family.bases)
-            DevelopOnAxes(family, base, blocks);
+    for (const TLinearBlocks& family : stated.linearFamilies)
+        DevelopLinear(family, blocks);
     for (const TBaseBlocks& family : stated.families) {
         const std::vector<int> multipliers = MultiplicativeSubgroup(field, family.multipliers);
         const std::vector<std::vector<int>> automorphisms
@@ -117,18 +140,21 @@ std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& st
 const std::vector<TStatedWheel>& StatedWheels()
 {
     static const std::vector<TStatedWheel> stated {
-        // C(49, 6, 4), 17,444 blocks: 17 orbits under the maps z ↦ a·z + b and z ↦ a·z⁷ + b, a
-        // of the subgroup of order 24, a group of 2,352 maps. Most blocks have a stabilizer of
-        // order 2 or more (the orbits hold 392 to 2,352 blocks), and those cover their 4-sets
-        // as thriftily as the full orbits: without z ↦ z⁷ the best found had 18,032.
-        { 49, 6, 4, 4, 49,
-            { { 49, 24, 2,
-                { { 0, 1, 8, 23, 30, 31 }, { 0, 1, 8, 10, 21, 24 }, { 0, 1, 7, 8, 20, 44 },
-                    { 0, 1, 7, 14, 15, 36 }, { 0, 1, 7, 25, 39, 40 }, { 0, 1, 7, 24, 30, 31 },
-                    { 0, 1, 3, 7, 11, 13 }, { 0, 1, 7, 9, 38, 42 }, { 0, 1, 2, 4, 11, 45 },
-                    { 0, 1, 10, 19, 39, 40 }, { 0, 1, 7, 10, 43, 47 }, { 0, 1, 2, 3, 24, 28 },
-                    { 0, 1, 3, 12, 18, 30 }, { 0, 1, 2, 7, 18, 22 }, { 0, 1, 2, 8, 39, 46 },
-                    { 0, 1, 3, 9, 19, 32 }, { 0, 1, 2, 21, 26, 31 } } } } },
+        // C(49, 6, 4), 17,352 blocks: 25 orbits under the 1,008 linear maps of GF(7)² whose
+        // determinant is a square (14 of 1,008 blocks, 9 of 336, one of 168 and one of 48).
+        // GF(49)'s affine maps z ↦ a·z + b and z ↦ a·z⁷ + b, a in the subgroup of order 24, gave
+        // 17,444; all of GL(2, 7) gave 17,800.
+        { 49, 6, 4, 4, 49, {},
+            { { 7, 3, false,
+                { { 0, 1, 2, 3, 4, 5 }, { 0, 1, 2, 4, 7, 42 }, { 0, 1, 3, 7, 16, 34 },
+                    { 0, 1, 3, 21, 38, 43 }, { 0, 1, 7, 8, 41, 44 }, { 1, 2, 3, 7, 20, 32 },
+                    { 1, 2, 3, 21, 40, 46 }, { 1, 2, 4, 7, 14, 35 }, { 1, 2, 5, 7, 18, 33 },
+                    { 1, 2, 6, 7, 10, 42 }, { 1, 2, 6, 7, 15, 31 }, { 1, 2, 7, 8, 12, 25 },
+                    { 1, 2, 7, 16, 37, 38 }, { 1, 2, 7, 17, 41, 48 }, { 1, 2, 7, 19, 23, 42 },
+                    { 1, 2, 7, 21, 26, 47 }, { 1, 2, 7, 36, 39, 43 }, { 1, 3, 7, 8, 19, 42 },
+                    { 1, 3, 7, 15, 23, 25 }, { 1, 3, 7, 18, 21, 22 }, { 1, 3, 7, 40, 41, 46 },
+                    { 1, 6, 7, 9, 32, 43 }, { 1, 6, 7, 17, 39, 42 }, { 1, 7, 8, 17, 20, 27 },
+                    { 1, 7, 8, 22, 33, 41 } } } } },
         // C(27, 6, 3, 4), 87 blocks: under the nine translations z ↦ z + b by the polynomials of
         // degree below 2, eight orbits of 9 and three of 3 (those blocks are fixed by three
         // translations), and six blocks more. The search under that group came within one orbit
@@ -191,7 +217,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // its Sylow 2-subgroup, gave the fewest; GF(25)'s 48 maps z ↦ a·z and z ↦ a·z⁵ gave
         // 1,084, and the groups with every translation 1,100 at best.
         { 25, 6, 4, 4, 25, {},
-            { { 5,
+            { { 5, 4, true,
                 { { 0, 1, 2, 3, 4, 5 }, { 0, 1, 2, 3, 7, 22 }, { 0, 1, 2, 6, 13, 14 },
                     { 0, 1, 4, 5, 12, 20 }, { 0, 1, 5, 6, 7, 11 }, { 0, 1, 5, 6, 18, 24 },
                     { 0, 1, 5, 8, 21, 23 }, { 0, 1, 5, 14, 18, 22 }, { 0, 1, 6, 12, 19, 22 },

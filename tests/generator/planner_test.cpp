@@ -44,7 +44,7 @@ INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
         TPlannedCase { { 27, 6, 3, 4 }, 219, 1 }, // the covering's stronger guarantee
         TPlannedCase { { 25, 5, 3, 3 }, 383, 1 },
         // Wheels developed from their orbits, whole or with numbers deleted, and as a part.
-        TPlannedCase { { 49, 6, 4, 4 }, 17444, 17444 }, TPlannedCase { { 46, 6, 4, 4 }, 17444, 1 },
+        TPlannedCase { { 49, 6, 4, 4 }, 17352, 17352 }, TPlannedCase { { 46, 6, 4, 4 }, 17352, 1 },
         TPlannedCase { { 27, 6, 3, 4 }, 87, 87 }, TPlannedCase { { 26, 6, 3, 4 }, 87, 1 },
         TPlannedCase { { 49, 6, 3, 6 }, 164, 1 }, // 77 + 87
         TPlannedCase { { 15, 6, 4, 4 }, 117, 117 }, // two points fixed beside GF(13)
