@@ -21,7 +21,8 @@ struct TBaseBlocks {
 // Base blocks developed under a group of linear maps of GF(p)²: those whose determinant lies in
 // the subgroup of order `determinants` of GF(p)* and, if `keepAxes`, that keep the two axes
 // ((x, y) ↦ (a·x, b·y) and (x, y) ↦ (b·y, a·x)). Point x + p·y is (x, y), as GF(p²) numbers its
-// elements by their coordinates; the points from p² on are fixed. These maps are not a field's.
+// elements by their coordinates; the points from p² on are fixed. Few of these maps are GF(p²)'s
+// z ↦ a·σ(z), so their orbits are others than those of the families above.
 struct TLinearBlocks {
     int p, determinants;
     bool keepAxes;
