@@ -22,7 +22,7 @@ struct TBaseBlocks {
 // the subgroup of order `determinants` of GF(p)* and, if `keepAxes`, that keep the two axes
 // ((x, y) ↦ (a·x, b·y) and (x, y) ↦ (b·y, a·x)). Point x + p·y is (x, y), as GF(p²) numbers its
 // elements by their coordinates; the points from p² on are fixed. Few of these maps are GF(p²)'s
-// z ↦ a·σ(z), so their orbits are others than those of the families above.
+// z ↦ a·σ(z), so their orbits are not those of the affine families above.
 struct TLinearBlocks {
     int p, determinants;
     bool keepAxes;
