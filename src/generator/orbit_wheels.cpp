@@ -77,12 +77,9 @@ std::vector<std::array<int, 4>> LinearMaps(const TLinearBlocks& family)
 {
     const int p = family.p;
     std::vector<bool> allowed(static_cast<std::size_t>(p)); // the determinants' subgroup
-    for (int a = 1; a < p; ++a) {
-        int power = 1;
-        for (int i = 0; i < (p - 1) / family.determinants; ++i)
-            power = power * a % p;
-        allowed[std::size_t(power)] = true;
-    }
+    for (const int determinant :
+        MultiplicativeSubgroup(*TFiniteField::OfOrder(p), family.determinants))
+        allowed[std::size_t(determinant)] = true; // GF(p) numbers its elements as the residues
     std::vector<std::array<int, 4>> maps;
     for (int a = 0; a < p; ++a)
         for (int b = 0; b < p; ++b)

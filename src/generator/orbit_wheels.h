@@ -3,11 +3,11 @@
 
 // Wheels that a group of maps develops from a few base blocks. Over GF(q), the affine maps
 // z ↦ a·σ(z) + b, with b in an additive subgroup, a in a multiplicative one and σ some of the
-// field's automorphisms, form a group (points beside the field stay fixed), and so do the linear
-// maps of GF(p)² that keep its two axes; the images of one block under such a group are an orbit,
-// and a wheel whose blocks are a union of orbits is fixed by the choice of a few base blocks.
-// Covering every draw then asks only that the orbits of draws be covered, far fewer than the
-// draws themselves, and a computer search over them finds wheels that no search over single
+// field's automorphisms, form a group (points beside the field stay fixed), and so do groups of
+// linear maps of GF(p)² that are not a field's; the images of one block under such a group are an
+// orbit, and a wheel whose blocks are a union of orbits is fixed by the choice of a few base
+// blocks. Covering every draw then asks only that the orbits of draws be covered, far fewer than
+// the draws themselves, and a computer search over them finds wheels that no search over single
 // tickets comes near:
 // - C(49, 6, 4): 25 orbits under the 1,008 linear maps of GF(7)² whose determinant is a square,
 //   17,352 blocks, where the greedy wheel has about 20,100 and the local search reaches 19,300 in
