@@ -2,6 +2,7 @@
 #include "generator/covering_table.h"
 
 #include "generator/designs.h"
+#include "generator/grouped_coverings.h"
 #include "generator/orbit_wheels.h"
 
 #include <algorithm>
@@ -111,7 +112,7 @@ void TCoveringTable::Fill(bool unionsInFull)
 }
 
 // The cells that need no smaller one: no t-sets, one block, a partition, a design, a covering
-// developed from its orbits.
+// developed from its orbits or built on groups of numbers.
 TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
 {
     if (t > v)
@@ -131,6 +132,9 @@ TCoveringTable::TCell TCoveringTable::Direct(int v, int k, int t) const
     }
     if (const auto wheel = SmallestOrbitWheel(v, k, t, t, best.size))
         best = { KnownOrbitWheels()[*wheel].blocks.size(), TRule::Orbits, int(*wheel) };
+    if (const TGroupedCovering& grouped = SixGroupsCovering();
+        grouped.t >= t && grouped.k <= k && grouped.v >= v && grouped.blocks.size() < best.size)
+        best = { grouped.blocks.size(), TRule::Grouped, 0 };
     return best;
 }
 
@@ -191,6 +195,9 @@ std::vector<TTicket> TCoveringTable::Built(int v, int k, int t)
         break;
     case TRule::Orbits:
         blocks = Restricted(KnownOrbitWheels()[std::size_t(cell.from)].blocks, v);
+        break;
+    case TRule::Grouped:
+        blocks = Restricted(SixGroupsCovering().blocks, v);
         break;
     case TRule::Fold: // only among the final cells
         break;

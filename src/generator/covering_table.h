@@ -35,6 +35,7 @@ private:
         Partition,
         Design,
         Orbits,
+        Grouped,
         Union,
         Fold
     };

@@ -138,21 +138,25 @@ std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& st
 const std::vector<TStatedWheel>& StatedWheels()
 {
     static const std::vector<TStatedWheel> stated {
-        // C(49, 6, 4), 17,352 blocks: 25 orbits under the 1,008 linear maps of GF(7)² whose
-        // determinant is a square (14 of 1,008 blocks, 9 of 336, one of 168 and one of 48).
-        // GF(49)'s affine maps z ↦ a·z + b and z ↦ a·z⁷ + b, a in the subgroup of order 24, gave
-        // 17,444; all of GL(2, 7) gave 17,800.
-        { 49, 6, 4, 4, 49, {},
-            { { 7, 3, false,
-                { { 0, 1, 2, 3, 4, 5 }, { 0, 1, 2, 4, 7, 42 }, { 0, 1, 3, 7, 16, 34 },
-                    { 0, 1, 3, 21, 38, 43 }, { 0, 1, 7, 8, 41, 44 }, { 1, 2, 3, 7, 20, 32 },
-                    { 1, 2, 3, 21, 40, 46 }, { 1, 2, 4, 7, 14, 35 }, { 1, 2, 5, 7, 18, 33 },
-                    { 1, 2, 6, 7, 10, 42 }, { 1, 2, 6, 7, 15, 31 }, { 1, 2, 7, 8, 12, 25 },
-                    { 1, 2, 7, 16, 37, 38 }, { 1, 2, 7, 17, 41, 48 }, { 1, 2, 7, 19, 23, 42 },
-                    { 1, 2, 7, 21, 26, 47 }, { 1, 2, 7, 36, 39, 43 }, { 1, 3, 7, 8, 19, 42 },
-                    { 1, 3, 7, 15, 23, 25 }, { 1, 3, 7, 18, 21, 22 }, { 1, 3, 7, 40, 41, 46 },
-                    { 1, 6, 7, 9, 32, 43 }, { 1, 6, 7, 17, 39, 42 }, { 1, 7, 8, 17, 20, 27 },
-                    { 1, 7, 8, 22, 33, 41 } } } } },
+        // C(48, 5, 3), 1,974 blocks: points 0..46 of GF(47) and one more, fixed, under the 47
+        // translations z ↦ z + b; 42 orbits of 47. Beside C(48, 6, 4) on six groups of GF(8)
+        // (grouped_coverings.h), C(49, 6, 4) in 16,752 blocks. z ↦ ±z + b gave 2,021.
+        { 48, 5, 3, 3, 47,
+            { { 47, 1, 1,
+                { { 0, 1, 2, 21, 36 }, { 0, 1, 3, 26, 45 }, { 0, 1, 4, 10, 13 },
+                    { 0, 1, 4, 16, 21 }, { 0, 1, 5, 27, 40 }, { 0, 1, 6, 8, 23 },
+                    { 0, 1, 7, 19, 28 }, { 0, 1, 9, 42, 47 }, { 0, 1, 11, 24, 41 },
+                    { 0, 1, 12, 29, 39 }, { 0, 1, 14, 17, 18 }, { 0, 1, 15, 32, 34 },
+                    { 0, 1, 22, 29, 44 }, { 0, 1, 25, 38, 43 }, { 0, 1, 27, 33, 37 },
+                    { 0, 2, 4, 6, 24 }, { 0, 2, 4, 11, 35 }, { 0, 2, 6, 10, 33 },
+                    { 0, 2, 7, 14, 32 }, { 0, 2, 7, 18, 37 }, { 0, 2, 7, 27, 39 },
+                    { 0, 2, 8, 13, 38 }, { 0, 2, 12, 26, 31 }, { 0, 2, 19, 23, 47 },
+                    { 0, 2, 29, 34, 40 }, { 0, 3, 6, 34, 40 }, { 0, 3, 7, 10, 26 },
+                    { 0, 3, 8, 16, 29 }, { 0, 3, 11, 21, 27 }, { 0, 3, 12, 18, 24 },
+                    { 0, 3, 13, 35, 47 }, { 0, 3, 14, 22, 42 }, { 0, 3, 17, 25, 39 },
+                    { 0, 3, 20, 30, 34 }, { 0, 3, 23, 32, 36 }, { 0, 4, 9, 19, 40 },
+                    { 0, 4, 12, 18, 36 }, { 0, 5, 17, 24, 38 }, { 0, 6, 16, 25, 31 },
+                    { 0, 7, 15, 24, 33 }, { 0, 7, 17, 29, 38 }, { 0, 7, 20, 36, 47 } } } } },
         // C(27, 6, 3, 4), 87 blocks: under the nine translations z ↦ z + b by the polynomials of
         // degree below 2, eight orbits of 9 and three of 3 (those blocks are fixed by three
         // translations), and six blocks more. The search under that group came within one orbit

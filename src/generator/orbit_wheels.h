@@ -9,9 +9,9 @@
 // blocks. Covering every draw then asks only that the orbits of draws be covered, far fewer than
 // the draws themselves, and a computer search over them finds wheels that no search over single
 // tickets comes near:
-// - C(49, 6, 4): 25 orbits under the 1,008 linear maps of GF(7)² whose determinant is a square,
-//   17,352 blocks, where the greedy wheel has about 20,100 and the local search reaches 19,300 in
-//   a minute;
+// - C(48, 5, 3): 42 orbits under the translations of GF(47), one point fixed, 1,974 blocks,
+//   where the local search reaches 2,061 in a minute; with C(48, 6, 4) on six groups
+//   (grouped_coverings.h) beside it, C(49, 6, 4) in 16,752;
 // - C(27, 6, 3, 4): 11 orbits under nine translations of GF(27) and six blocks more, 87 blocks,
 //   where the local search from S(3, 6, 22)'s core reaches 96;
 // - C(15, 6, 4) and C(15, 5, 3): a small field and fixed points under small groups, 117 and 55

@@ -7,6 +7,7 @@
 //   covering V − M + 1 numbers, which every draw meets;
 // - the known designs (designs.h), folded onto fewer numbers;
 // - the wheels developed from their orbits (orbit_wheels.h), with numbers deleted;
+// - C(48, 6, 4) on six groups of GF(8) (grouped_coverings.h), with numbers deleted;
 // - for coverings C(v, k, t), where blocks of up to k numbers are built and filled up at the
 //   end: unions over a split of the numbers, C(v₁ + v₂, k, t) ≤ Σᵢ min over k₁ of
 //   C(v₁, k₁, i)·C(v₂, k − k₁, t − i), C(·, ·, 0) being one empty block (with v₂ = 1, adding a

@@ -44,12 +44,16 @@ INSTANTIATE_TEST_SUITE_P(Cells, PlannedWheelTest,
         TPlannedCase { { 27, 6, 3, 4 }, 219, 1 }, // the covering's stronger guarantee
         TPlannedCase { { 25, 5, 3, 3 }, 383, 1 },
         // Wheels developed from their orbits, whole or with numbers deleted, and as a part.
-        TPlannedCase { { 49, 6, 4, 4 }, 17352, 17352 }, TPlannedCase { { 46, 6, 4, 4 }, 17352, 1 },
-        TPlannedCase { { 27, 6, 3, 4 }, 87, 87 }, TPlannedCase { { 26, 6, 3, 4 }, 87, 1 },
+        TPlannedCase { { 48, 5, 3, 3 }, 1974, 1974 }, TPlannedCase { { 27, 6, 3, 4 }, 87, 87 },
+        TPlannedCase { { 26, 6, 3, 4 }, 87, 1 },
         TPlannedCase { { 49, 6, 3, 6 }, 164, 1 }, // 77 + 87
         TPlannedCase { { 15, 6, 4, 4 }, 117, 117 }, // two points fixed beside GF(13)
         TPlannedCase { { 15, 5, 3, 3 }, 55, 55 }, // seven points fixed beside GF(8)
         TPlannedCase { { 25, 6, 4, 4 }, 1032, 1032 }, // orbits keeping the axes of GF(5)²
+        // Six groups of GF(8), whole, with numbers deleted, and with a point added: 14,778 and
+        // C(48, 5, 3)'s 1,974 on the new point.
+        TPlannedCase { { 48, 6, 4, 4 }, 14778, 14778 }, TPlannedCase { { 45, 6, 4, 4 }, 14778, 1 },
+        TPlannedCase { { 49, 6, 4, 4 }, 16752, 16752 },
         TPlannedCase { { 25, 15, 11, 15 }, 2705, 1 })); // through the inverted matrix
 
 // Quadruples out of range, or that no ticket list covers, get no wheel rather than a fault.
