@@ -4,7 +4,6 @@
 #include "generator/finite_field.h"
 
 #include <algorithm>
-#include <array>
 #include <numeric>
 
 namespace {
@@ -18,14 +17,12 @@ struct TBaseBlocks {
     std::vector<std::vector<int>> bases; // points, the field's elements by its own numbering
 };
 
-// Base blocks developed under a group of linear maps of GF(p)²: those whose determinant lies in
-// the subgroup of order `determinants` of GF(p)* and, if `keepAxes`, that keep the two axes
-// ((x, y) ↦ (a·x, b·y) and (x, y) ↦ (b·y, a·x)). Point x + p·y is (x, y), as GF(p²) numbers its
+// Base blocks developed under the linear maps of GF(p)² that keep its two axes, (x, y) ↦ (a·x, b·y)
+// and (x, y) ↦ (b·y, a·x) for a and b in GF(p)*. Point x + p·y is (x, y), as GF(p²) numbers its
 // elements by their coordinates; the points from p² on are fixed. Few of these maps are GF(p²)'s
 // z ↦ a·σ(z), so their orbits are not those of the affine families above.
-struct TLinearBlocks {
-    int p, determinants;
-    bool keepAxes;
+struct TAxesBlocks {
+    int p;
     std::vector<std::vector<int>> bases;
 };
 
@@ -35,7 +32,7 @@ struct TLinearBlocks {
 struct TStatedWheel {
     int v, k, t, m, q;
     std::vector<TBaseBlocks> families;
-    std::vector<TLinearBlocks> linearFamilies {};
+    std::vector<TAxesBlocks> axesFamilies {};
 };
 
 // The subgroup of order d of GF(q)*, d dividing q − 1: the (q − 1)/d-th powers.
@@ -72,48 +69,29 @@ std::vector<std::vector<int>> Automorphisms(const TFiniteField& field, int count
     return maps;
 }
 
-// The family's maps, each as its matrix (a, b, c, d): (x, y) ↦ (a·x + b·y, c·x + d·y).
-std::vector<std::array<int, 4>> LinearMaps(const TLinearBlocks& family)
+void DevelopOnAxes(const TAxesBlocks& family, std::vector<TTicket>& blocks)
 {
     const int p = family.p;
-    std::vector<bool> allowed(static_cast<std::size_t>(p)); // the determinants' subgroup
-    for (const int determinant :
-        MultiplicativeSubgroup(*TFiniteField::OfOrder(p), family.determinants))
-        allowed[std::size_t(determinant)] = true; // GF(p) numbers its elements as the residues
-    std::vector<std::array<int, 4>> maps;
-    for (int a = 0; a < p; ++a)
-        for (int b = 0; b < p; ++b)
-            for (int c = 0; c < p; ++c)
-                for (int d = 0; d < p; ++d) {
-                    const int determinant = ((a * d - b * c) % p + p) % p;
-                    const bool onAxes = (b == 0 && c == 0) || (a == 0 && d == 0);
-                    if (allowed[std::size_t(determinant)] && (onAxes || !family.keepAxes))
-                        maps.push_back({ a, b, c, d });
+    for (int a = 1; a < p; ++a)
+        for (int b = 1; b < p; ++b)
+            for (const auto& base : family.bases) {
+                TTicket scaled, swapped;
+                for (const int z : base) {
+                    const int x = z % p, y = z / p;
+                    scaled |= TTicket::Of(z >= p * p ? z : a * x % p + p * (b * y % p));
+                    swapped |= TTicket::Of(z >= p * p ? z : b * y % p + p * (a * x % p));
                 }
-    return maps;
-}
-
-void DevelopLinear(const TLinearBlocks& family, std::vector<TTicket>& blocks)
-{
-    const int p = family.p;
-    for (const auto& [a, b, c, d] : LinearMaps(family))
-        for (const auto& base : family.bases) {
-            TTicket image;
-            for (const int z : base) {
-                const int x = z % p, y = z / p;
-                image |= TTicket::Of(
-                    z >= p * p ? z : (a * x + b * y) % p + p * ((c * x + d * y) % p));
+                blocks.push_back(scaled);
+                blocks.push_back(swapped);
             }
-            blocks.push_back(image);
-        }
 }
 
 // The images of every base block under its family's group, each image once.
 std::vector<TTicket> Developed(const TFiniteField& field, const TStatedWheel& stated)
 {
     std::vector<TTicket> blocks;
-    for (const TLinearBlocks& family : stated.linearFamilies)
-        DevelopLinear(family, blocks);
+    for (const TAxesBlocks& family : stated.axesFamilies)
+        DevelopOnAxes(family, blocks);
     for (const TBaseBlocks& family : stated.families) {
         const std::vector<int> multipliers = MultiplicativeSubgroup(field, family.multipliers);
         const std::vector<std::vector<int>> automorphisms
@@ -219,7 +197,7 @@ const std::vector<TStatedWheel>& StatedWheels()
         // its Sylow 2-subgroup, gave the fewest; GF(25)'s 48 maps z ↦ a·z and z ↦ a·z⁵ gave
         // 1,084, and the groups with every translation 1,100 at best.
         { 25, 6, 4, 4, 25, {},
-            { { 5, 4, true,
+            { { 5,
                 { { 0, 1, 2, 3, 4, 5 }, { 0, 1, 2, 3, 7, 22 }, { 0, 1, 2, 6, 13, 14 },
                     { 0, 1, 4, 5, 12, 20 }, { 0, 1, 5, 6, 7, 11 }, { 0, 1, 5, 6, 18, 24 },
                     { 0, 1, 5, 8, 21, 23 }, { 0, 1, 5, 14, 18, 22 }, { 0, 1, 6, 12, 19, 22 },
