@@ -13,7 +13,6 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
-#include <thread>
 
 namespace {
 
@@ -54,7 +53,7 @@ std::vector<TTicket> FirstDraws(int V, int M)
 
 unsigned ThreadsFor(const TCoverageOptions& options)
 {
-    return options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    return options.threads ? options.threads : UsableCores();
 }
 
 // Every task on `threads` threads, each result in its task's place; stops at the pulse's halt.

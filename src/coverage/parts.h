@@ -9,6 +9,11 @@
 #include <thread>
 #include <vector>
 
+// The cores this process may run on: those of its affinity (taskset, a container's cpuset), which
+// std::thread::hardware_concurrency ignores, counting every core of the machine. One thread per
+// core it may not use only slices the others' time.
+unsigned UsableCores();
+
 // Calls work(part) for each part 0..parts − 1, part 0 on the calling thread and each other on a
 // thread of its own, and returns once all have ended. The first exception of any part (a
 // std::bad_alloc, a throwing progress callback) asks `stop` to stop the others, which must

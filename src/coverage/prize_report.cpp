@@ -8,7 +8,6 @@
 #include <atomic>
 #include <cstdint>
 #include <stdexcept>
-#include <thread>
 
 namespace {
 
@@ -76,8 +75,7 @@ void AddTallies(std::vector<TPrizeRow>& rows, std::vector<TReportTally>& tallies
 
 unsigned ThreadsFor(const TPrizeReportOptions& options, TUInt128 comparisons, std::size_t tasks)
 {
-    unsigned threads
-        = options.threads ? options.threads : std::max(1u, std::thread::hardware_concurrency());
+    unsigned threads = options.threads ? options.threads : UsableCores();
     if (options.threads == 0 && comparisons < SmallReportComparisons)
         threads = 1;
     return static_cast<unsigned>(std::min<std::size_t>(threads, tasks));

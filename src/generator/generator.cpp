@@ -12,7 +12,6 @@
 #include <algorithm>
 #include <chrono>
 #include <span>
-#include <thread>
 
 namespace {
 
@@ -57,9 +56,7 @@ std::size_t LowerBound(const TMatrixParams& wheel)
 
 unsigned SearchThreads(const TGenerateOptions& options, std::uint64_t draws)
 {
-    const unsigned wanted = options.threads != 0
-        ? options.threads
-        : std::max(1u, std::thread::hardware_concurrency());
+    const unsigned wanted = options.threads != 0 ? options.threads : UsableCores();
     const std::uint64_t fitting = MaxStructureBytes / TWheelSearch::BytesFor(draws);
     return static_cast<unsigned>(std::clamp<std::uint64_t>(fitting, 1, wanted));
 }
